@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/befehl.h"
+#include "model/benutzerdialog.h"
+#include "model/records.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// One style run of the formatted solution text (filled by the text formatting).
+struct Stilbereich;
+
+// The state of the main window: the structure, the counters, the selection, the display
+// options, the view, the undo and redo stacks and the solution text. The main window owns
+// one of these; the core works on it without any widget.
+class StavoraModell {
+public:
+    explicit StavoraModell(Benutzerdialog* dialog = nullptr);
+
+    // --- Structure and numbering
+    KnotenMap node;
+    StabMap beams;
+    qint64 nextNodeID = 0;
+    qint64 nextBeamID = 0;
+    qint64 GlobaleKraftNummer = 0;
+    qint64 selectedNodeID = -1;
+
+    // --- Units and number display
+    const double GRID_SIZE = 40.0;
+    qint64 Raster = 100;  // centimetres per grid step
+    const double PI = 3.141592653589793;
+    int Dezimalstellen = 2;
+    bool isRömisch = false;
+
+    // --- Other state
+    QString Ausgabestring = QStringLiteral("0");
+    int DrehpunktWechselVersuche = 0;
+    bool NullStabPrüfung = true;
+    bool StabWertAnzeigen = true;
+    bool StabDistanzAnzeigen = false;
+    bool StabDistanzAnzeigenUnberechnet = true;
+    bool StabSchattenAnzeigen = false;
+    bool EinheitenAnzeigen = false;
+    double ZoomFactor = 1.0;
+    double MinZoom = 0.5;
+    double MaxZoom = 5.0;
+    double OffsetX = 1.0;
+    double OffsetY = 1.0;
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    double LastMouseX = 1.0;
+    double LastMouseY = 1.0;
+    bool isDraggingNode = false;
+    bool isPanning = false;
+    std::vector<Befehl> UndoListe;
+    std::vector<Befehl> RedoListe;
+    OrderedMap<QString, QColor> ZeichenFarben;
+    bool SchliessenErlaubt = false;
+
+    // --- Hooks to the window; unset in headless use.
+    std::function<void()> neuZeichnen;                     // deferred repaint of Canvas1
+    std::function<void()> AktualisiereKomponentenListe;    // refill of the component list
+    Benutzerdialog& dialog() { return *dialog_; }
+    void setzeDialog(Benutzerdialog* dialog);
+
+    // Requests a repaint when a window listens.
+    void FordereNeuzeichnenAn() const {
+        if (neuZeichnen) neuZeichnen();
+    }
+    void RufeKomponentenListeAuf() const {
+        if (AktualisiereKomponentenListe) AktualisiereKomponentenListe();
+    }
+
+    // --- Refresh
+    void AktualisierenAlleElemente();
+
+    // --- Names and numbers
+    QString HoleKnotenName(const KnotenDaten* knoten, qint64 id) const;
+    static QString ZuRömischerZahl(qint64 n);
+    static QString FormatiereMitDezimalstellen(double value, int places);
+    static QString HoleStabName(const StabDaten& stab, qint64 id);
+    static QString HoleKraftName(const KraftDaten& kraft, qint64 position);
+    static QString Tiefgestellt(qint64 n);
+
+    // --- Lookups by display name
+    qint64 HoleKraftID(const QString& text, qint64 nodeId) const;
+    qint64 HoleStabID(const QString& text, qint64 nodeId) const;
+
+    // --- Grid and position queries
+    double SnapToGrid(double value) const;
+    bool PrüfeKnotenExistiertAnPosition(double x, double z) const;
+    bool PrüfeExistiertVerbindungStabKnoten(qint64 a, qint64 b) const;
+
+    // --- Name filter
+    static QString EntferneUnerlaubteZeichen(const QString& text);
+    static QString lolStringRueckwaerts(const QString& text);
+
+    // --- Editing operations (additions record a Befehl)
+    // declared by the editing operations below
+
+private:
+    Benutzerdialog* dialog_;
+    StummerDialog stumm_;
+};
