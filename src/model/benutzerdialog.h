@@ -18,6 +18,13 @@ public:
     virtual int frageMitKnoepfen(const QString& text, const QString& titel, const QStringList& knoepfe,
                                  Symbol symbol = Symbol::Frage) = 0;
     virtual void piep() = 0;
+    // A question with an explanation below it (the confirmations before a deletion). The
+    // window may show the explanation apart; by default it follows the question after an
+    // empty line. Returns the index of the chosen button, -1 when dismissed.
+    virtual int frageMitErklaerung(const QString& text, const QString& erklaerung, const QStringList& knoepfe,
+                                   Symbol symbol = Symbol::Warnung) {
+        return frageMitKnoepfen(text + QStringLiteral("\n\n") + erklaerung, QString(), knoepfe, symbol);
+    }
 };
 
 // Answers nothing and shows nothing; for a model that has no one to ask.

@@ -5,6 +5,7 @@
 #include "model/records.h"
 
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -63,6 +64,7 @@ public:
     // --- Hooks to the window; unset in headless use.
     std::function<void()> neuZeichnen;                     // deferred repaint of Canvas1
     std::function<void()> AktualisiereKomponentenListe;    // refill of the component list
+    std::function<QSizeF()> Canvas1Größe;                   // size of Canvas1 in pixels; 0 x 0 when unset
     Benutzerdialog& dialog() { return *dialog_; }
     void setzeDialog(Benutzerdialog* dialog);
 
@@ -78,8 +80,11 @@ public:
     void AktualisierenAlleElemente();
 
     // --- Names and numbers
+    // A node's trimmed "name", else its number id + 1 as ZuRömischerZahl writes it.
     QString HoleKnotenName(const KnotenDaten* knoten, qint64 id) const;
-    static QString ZuRömischerZahl(qint64 n);
+    QString HoleKnotenName(qint64 id) const { return HoleKnotenName(node.find(id), id); }
+    // n in Roman numerals while isRömisch is on (empty below 1), else in decimal digits.
+    QString ZuRömischerZahl(qint64 n) const;
     static QString FormatiereMitDezimalstellen(double value, int places);
     static QString HoleStabName(const StabDaten& stab, qint64 id);
     static QString HoleKraftName(const KraftDaten& kraft, qint64 position);
@@ -99,7 +104,25 @@ public:
     static QString lolStringRueckwaerts(const QString& text);
 
     // --- Editing operations (additions record a Befehl)
-    // declared by the editing operations below
+    // Adds a bare node at the cursor (true) or the canvas centre (false), snapped and moved
+    // right past occupied grid points; the new node is selected afterwards.
+    void FügehinzuKnoten(bool atCursor);
+    // Joins two existing, different nodes; does nothing when a bar already joins them.
+    void FügehinzuStab(qint64 node1, qint64 node2);
+    void AktualisierenKnotenVerbindung(qint64 nodeID, qint64 barID, qint64 otherNodeID);
+    // Sets or replaces a node's support; refuses while two nodes carry one.
+    void FügehinzuLager(qint64 nodeID, const QString& supportType);
+    // Marks the node as pivot and takes the mark from every other node.
+    void FügehinzuDrehpunktZuLager(qint64 nodeID);
+    // Appends a load to the node and selects it; "Knoten existiert nicht." for a missing node.
+    void FügehinzuKraft(qint64 nodeID, double magnitude, double angle, const QString& name);
+    // Deletions ask first and record nothing.
+    void LöscheLager(qint64 nodeID);
+    void LöschenKnoten(qint64 nodeID);
+    void LöscheStab(qint64 beamID);
+    // index -1 removes all loads of the node without asking.
+    void LöscheKraft(qint64 nodeID, qint64 index);
+    void LöscheAlles();
 
 private:
     Benutzerdialog* dialog_;

@@ -1,0 +1,25 @@
+#include "model/stavora_modell.h"
+
+namespace {
+bool IstErlaubt(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
+}
+}  // namespace
+
+// Keeps only the ASCII letters, digits and the underscore, in their order and case.
+QString StavoraModell::EntferneUnerlaubteZeichen(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (IstErlaubt(c.unicode())) out += c;
+    return out;
+}
+
+// The characters in reverse order; a character outside the BMP stays whole.
+QString StavoraModell::lolStringRueckwaerts(const QString& text) {
+    const QList<uint> zeichen = text.toUcs4();
+    QString out;
+    out.reserve(text.size());
+    for (auto it = zeichen.crbegin(); it != zeichen.crend(); ++it) out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&*it), 1);
+    return out;
+}
