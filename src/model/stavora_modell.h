@@ -64,6 +64,8 @@ public:
     // --- Hooks to the window; unset in headless use.
     std::function<void()> neuZeichnen;                     // deferred repaint of Canvas1
     std::function<void()> AktualisiereKomponentenListe;    // refill of the component list
+    std::function<void()> AktualisiereRasterMenu;          // rebuild of the "Raster" drop-down
+    std::function<void()> ZeichneZoomZurücksetzenUndZentrieren;  // zoom 1, nodes centred in Canvas1
     std::function<QSizeF()> Canvas1Größe;                   // size of Canvas1 in pixels; 0 x 0 when unset
     Benutzerdialog& dialog() { return *dialog_; }
     void setzeDialog(Benutzerdialog* dialog);

@@ -1,0 +1,29 @@
+#include "fileio/datei_exportieren.h"
+
+#include "fileio/strukturdatei_format.h"
+#include "model/stavora_modell.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+void DateiExportieren(StavoraModell& m, const QString& path) {
+    const QString fehlerText = QStringLiteral("Fehler beim Exportieren der Datei: ");
+    const QByteArray inhalt = ErstelleStrukturDateiInhalt(m);
+
+    QSaveFile datei(QDir::fromNativeSeparators(path));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        m.dialog().meldung(fehlerText + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        return;
+    }
+    if (datei.write(inhalt) != inhalt.size()) {
+        const QString grund = datei.errorString();
+        datei.cancelWriting();
+        m.dialog().meldung(fehlerText + grund, QString(), Benutzerdialog::Symbol::Fehler);
+        return;
+    }
+    if (!datei.commit()) {
+        m.dialog().meldung(fehlerText + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        return;
+    }
+    m.dialog().meldung(QStringLiteral("Export erfolgreich abgeschlossen."));
+}

@@ -1,0 +1,161 @@
+#include "fileio/strukturtext_lesen.h"
+
+#include "fileio/strukturdatei_format.h"
+#include "model/zahlen.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+enum class Abschnitt { Knoten, Staebe, Einstellungen };
+
+// A number field; what is no finite number reads as 0.
+double LiesWert(const QString& feld) {
+    const std::optional<double> wert = LiesZahl(feld);
+    return wert && std::isfinite(*wert) ? *wert : 0.0;
+}
+
+// An id field: a whole number from 0 to kGroessteDateiID ("7", "7.", "7.0"); else nullopt.
+std::optional<qint64> LiesID(const QString& feld) {
+    const std::optional<double> wert = LiesZahl(feld);
+    if (!wert || !std::isfinite(*wert) || std::trunc(*wert) != *wert) return std::nullopt;
+    if (*wert < 0.0 || *wert > static_cast<double>(kGroessteDateiID)) return std::nullopt;
+    return static_cast<qint64>(*wert);
+}
+
+bool BeginntMit(const QString& zeile, QLatin1String kopf) {
+    return zeile.trimmed().startsWith(kopf, Qt::CaseInsensitive);
+}
+
+class Leser {
+public:
+    StrukturLeseErgebnis lies(const QString& text) {
+        QString normiert = text;
+        normiert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QStringList zeilen = normiert.split(QLatin1Char('\n'));
+
+        Abschnitt abschnitt = Abschnitt::Knoten;
+        for (qsizetype i = 0; i < zeilen.size() && fehler_.isEmpty(); ++i) {
+            zeilenNummer_ = i + 1;
+            const QString& zeile = zeilen[i];
+            const QString getrimmt = zeile.trimmed();
+            if (getrimmt.isEmpty()) continue;
+            if (getrimmt.compare(kStabKopfzeile, Qt::CaseInsensitive) == 0) {
+                abschnitt = Abschnitt::Staebe;
+                continue;
+            }
+            if (getrimmt.compare(kEinstellungenZeile, Qt::CaseInsensitive) == 0) {
+                abschnitt = Abschnitt::Einstellungen;
+                continue;
+            }
+            switch (abschnitt) {
+                case Abschnitt::Knoten: knotenZeile(zeile); break;
+                case Abschnitt::Staebe: stabZeile(zeile); break;
+                case Abschnitt::Einstellungen: einstellungsZeile(zeile); break;
+            }
+        }
+
+        StrukturLeseErgebnis ergebnis;
+        if (!fehler_.isEmpty()) {
+            ergebnis.fehler = fehler_;
+        } else if (!etwasErkannt_) {
+            ergebnis.fehler = QStringLiteral("Die Datei enthält keine Fachwerkdaten.");
+        } else {
+            ergebnis.struktur = std::move(struktur_);
+        }
+        return ergebnis;
+    }
+
+private:
+    void knotenZeile(const QString& zeile) {
+        if (BeginntMit(zeile, QLatin1String("Knoten-ID"))) {
+            etwasErkannt_ = true;
+            return;
+        }
+        const QStringList felder = zeile.split(QLatin1Char(','));
+        if (felder.size() < 4) return;
+        const std::optional<qint64> id = pruefeID(felder[0], QStringLiteral("Knoten-ID"));
+        if (!id) return;
+
+        KnotenDaten knoten;
+        knoten.x = LiesWert(felder[1]);
+        knoten.z = LiesWert(felder[2]);
+        knoten.support = felder[3];
+        if (felder.size() >= 6 && !felder[5].isEmpty()) knoten.name = felder[5];
+        if (felder.size() >= 5 && !felder[4].isEmpty()) {
+            for (const QString& eintrag : felder[4].split(QLatin1Char(';'))) {
+                const QStringList teile = eintrag.split(QLatin1Char('|'));
+                if (teile.size() < 4) continue;
+                const std::optional<qint64> kraftID = pruefeID(teile[0], QStringLiteral("Kraft-ID"));
+                if (!kraftID) return;
+                KraftDaten kraft;
+                kraft.id = *kraftID;
+                kraft.magnitude = LiesWert(teile[1]);
+                kraft.angle = LiesWert(teile[2]);
+                kraft.name = teile[3];
+                knoten.forces.push_back(std::move(kraft));
+            }
+        }
+        // A repeated id replaces the earlier node, which keeps its place.
+        struktur_.node.insert_or_assign(*id, std::move(knoten));
+        etwasErkannt_ = true;
+    }
+
+    void stabZeile(const QString& zeile) {
+        if (BeginntMit(zeile, QLatin1String("Stab-ID"))) return;
+        const QStringList felder = zeile.split(QLatin1Char(','));
+        if (felder.size() < 5) return;
+        const std::optional<qint64> id = pruefeID(felder[0], QStringLiteral("Stab-ID"));
+        if (!id) return;
+        const std::optional<qint64> knoten1 = pruefeID(felder[1], QStringLiteral("Knoten1-ID"));
+        if (!knoten1) return;
+        const std::optional<qint64> knoten2 = pruefeID(felder[2], QStringLiteral("Knoten2-ID"));
+        if (!knoten2) return;
+        if (!struktur_.node.contains(*knoten1) || !struktur_.node.contains(*knoten2)) return;
+
+        StabDaten stab;
+        stab.node1 = *knoten1;
+        stab.node2 = *knoten2;
+        stab.length = LiesWert(felder[3]);
+        stab.angle = LiesWert(felder[4]);
+        if (felder.size() >= 6 && !felder[5].isEmpty()) stab.name = felder[5];
+        struktur_.beams.insert_or_assign(*id, std::move(stab));
+        etwasErkannt_ = true;
+    }
+
+    void einstellungsZeile(const QString& zeile) {
+        const QStringList felder = zeile.split(QLatin1Char(','));
+        if (felder.size() < 2) return;
+        if (felder[0].trimmed().compare(kRasterSchluessel, Qt::CaseInsensitive) != 0) return;
+        const std::optional<double> wert = LiesZahl(felder[1]);
+        // Truncated toward zero, as a grid size is a whole number of centimetres.
+        const double ganz = wert && std::isfinite(*wert) ? std::trunc(*wert) : 0.0;
+        if (ganz < static_cast<double>(kKleinstesRaster) || ganz > static_cast<double>(kGroesstesRaster)) {
+            fehler_ = QStringLiteral("Ungültige Rastergröße „%1“ in Zeile %2 (erlaubt sind 1 bis 100000 cm).")
+                          .arg(felder[1].trimmed().left(40), QString::number(zeilenNummer_));
+            return;
+        }
+        struktur_.Raster = static_cast<qint64>(ganz);
+        etwasErkannt_ = true;
+    }
+
+    std::optional<qint64> pruefeID(const QString& feld, const QString& art) {
+        const std::optional<qint64> id = LiesID(feld);
+        if (!id) {
+            fehler_ = QStringLiteral("Ungültige %1 „%2“ in Zeile %3 (erlaubt sind ganze Zahlen von 0 bis 999999).")
+                          .arg(art, feld.trimmed().left(40), QString::number(zeilenNummer_));
+        }
+        return id;
+    }
+
+    GeleseneStruktur struktur_;
+    QString fehler_;
+    qsizetype zeilenNummer_ = 0;
+    bool etwasErkannt_ = false;
+};
+
+}  // namespace
+
+StrukturLeseErgebnis LiesStrukturText(const QString& text) { return Leser().lies(text); }
