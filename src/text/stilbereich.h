@@ -1,0 +1,33 @@
+#pragma once
+
+#include "text/tagdefinition.h"
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
+// One style run of the formatted solution text: the characters [start, start + length) of
+// the plain text take the styles of the tag that opened the run. Positions count
+// characters (code points) of the plain text, each line end counting as one. Runs are
+// listed in the order they closed and applied in that order, so an enclosing run, which
+// closes later, wins over a run inside it for a style that both set.
+struct Stilbereich {
+    qint64 start = 0;
+    qint64 length = 0;
+    TagdefinitionPtr properties;  // the row of the tag that opened the run
+    QColor color;                 // used only when properties->color is set
+};
+
+// The parsed solution text: the text without tags (line ends "\n") and its style runs.
+struct Formatierungsergebnis {
+    QString plainText;
+    std::vector<Stilbereich> styles;
+};
+
+// The run's range in UTF-16 positions of plainText, as QTextCursor counts them; differs
+// from start/length only where the text holds characters outside the BMP. The range is
+// clipped to the text.
+std::pair<int, int> Utf16Bereich(const QString& plainText, const Stilbereich& bereich);
