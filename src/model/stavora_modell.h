@@ -5,10 +5,12 @@
 #include "model/records.h"
 
 #include <QColor>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One style run of the formatted solution text (filled by the text formatting).
@@ -60,6 +62,10 @@ public:
     std::vector<Befehl> RedoListe;
     OrderedMap<QString, QColor> ZeichenFarben;
     bool SchliessenErlaubt = false;
+    // Overlay picture drawn behind the grid: cached until the about animation rebuilds it.
+    QImage aefefwew;                    // null = unset
+    double watermarkPosY = 0.0;         // pixels, larger = lower
+    std::optional<QColor> watermarkColor;
 
     // --- Hooks to the window; unset in headless use.
     std::function<void()> neuZeichnen;                     // deferred repaint of Canvas1
