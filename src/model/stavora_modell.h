@@ -15,6 +15,8 @@
 
 // One style run of the formatted solution text (filled by the text formatting).
 struct Stilbereich;
+// Where a solution run shows its text (implemented by the main window).
+class LoesungsAnzeige;
 
 // The state of the main window: the structure, the counters, the selection, the display
 // options, the view, the undo and redo stacks and the solution text. The main window owns
@@ -70,6 +72,7 @@ public:
     // --- Hooks to the window; unset in headless use.
     std::function<void()> neuZeichnen;                     // deferred repaint of Canvas1
     std::function<void()> AktualisiereKomponentenListe;    // refill of the component list
+    LoesungsAnzeige* loesungsAnzeige = nullptr;            // text areas and formatting of a solution run
     std::function<void()> AktualisiereRasterMenu;          // rebuild of the "Raster" drop-down
     std::function<void()> ZeichneZoomZurücksetzenUndZentrieren;  // zoom 1, nodes centred in Canvas1
     std::function<QSizeF()> Canvas1Größe;                   // size of Canvas1 in pixels; 0 x 0 when unset
