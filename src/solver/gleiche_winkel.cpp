@@ -1,5 +1,6 @@
 #include "solver/gleiche_winkel.h"
 
+#include "model/stabgeometrie.h"
 #include "model/stavora_modell.h"
 
 #include <QStringList>
@@ -47,7 +48,8 @@ bool PrüfeGleicheWinkelGlobal(StavoraModell& m) {
             const qint64 anderesEnde = stab.node1 == knotenId ? stab.node2 : stab.node1;
             const KnotenDaten* anderer = m.node.find(anderesEnde);
             if (!anderer) continue;
-            const double d = std::atan2(anderer->z - knoten.z, anderer->x - knoten.x);
+            const double d = std::atan2(OhneNegativeNull(anderer->z) - OhneNegativeNull(knoten.z),
+                                        OhneNegativeNull(anderer->x) - OhneNegativeNull(knoten.x));
 
             Richtungsgruppe* treffer = nullptr;
             for (Richtungsgruppe& g : gruppen) {
