@@ -1,0 +1,43 @@
+// Load arrows of one node and their labels.
+#include "drawing/pfeil.h"
+#include "drawing/zeichne_phasen.h"
+#include "model/stavora_modell.h"
+
+#include <cmath>
+
+QString LastBeschriftung(const StavoraModell& m, const KraftDaten& kraft, qint64 k) {
+    return StavoraModell::HoleKraftName(kraft, k) + QStringLiteral(" (") +
+           StavoraModell::FormatiereMitDezimalstellen(kraft.magnitude, m.Dezimalstellen) +
+           (m.EinheitenAnzeigen ? QStringLiteral(" kN") : QString()) + QStringLiteral(")");
+}
+
+void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knoten) {
+    const double PI = m.PI;
+    const double x = knoten.x, z = knoten.z;
+    const QColor schwarz(0, 0, 0);
+    for (std::size_t k = 0; k < knoten.forces.size(); ++k) {
+        const KraftDaten& kraft = knoten.forces[k];
+        const double a = kraft.angle * (PI / 180);
+        g.setDrawingColor(schwarz);
+        g.setPenSize(3);
+        // The statics angle counts upwards; the drawing's z grows downwards.
+        const QPointF spitze(x + 15 * std::cos(a), z - 15 * std::sin(a));
+        const QPointF ende(spitze.x() + 65 * std::cos(a), spitze.y() - 65 * std::sin(a));
+        ZeichnePfeil(g, ende.x(), ende.y(), spitze.x(), spitze.y(), 15, 1.0);
+
+        const double theta = std::atan2(ende.y() - spitze.y(), ende.x() - spitze.x());
+        g.SaveState();
+        g.Translate((spitze.x() + ende.x()) / 2, (spitze.y() + ende.y()) / 2);
+        const double rho = (theta > PI / 2 || theta < -PI / 2) ? theta + PI : theta;
+        g.Rotate(rho);
+        g.setDrawingColor(schwarz);
+        g.setFontSize(12);
+        g.setBold(false);
+        const QString text = LastBeschriftung(m, kraft, static_cast<qint64>(k));
+        const double h = g.TextHeight();
+        const double w = g.TextWidth(text);
+        if (std::cos(theta) < 0) g.DrawText(text, 15 - w, -h / 2);
+        else g.DrawText(text, -15, -h / 2);
+        g.RestoreState();
+    }
+}
