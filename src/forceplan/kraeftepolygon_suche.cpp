@@ -1,0 +1,163 @@
+#include "forceplan/kraeftepolygon_suche.h"
+
+#include "forceplan/innenwinkel.h"
+#include "forceplan/kraeftepolygon_log.h"
+#include "forceplan/loesungen_sortieren.h"
+#include "forceplan/loesungsannahme.h"
+#include "forceplan/pfeilkette.h"
+#include "forceplan/pfeilliste.h"
+#include "forceplan/zufaellige_permutationen.h"
+
+#include <QSet>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// More bar arrows than this cannot have their senses counted in 64 bits (and could never
+// be searched through anyway); such an order is passed over.
+constexpr std::size_t kMaxStabpfeile = 62;
+
+void Melde(Suchsteuerung& s) {
+    if (s.meldeFortschritt) s.meldeFortschritt(s.stand());
+}
+
+QString Fehlertext(const char* was) {
+    return QStringLiteral("Fehler bei der Suche nach Kräftepolygonen: ") + QString::fromUtf8(was);
+}
+
+// Filter and rank what was found, as every end of the search does.
+void Abschließen(Kraftsimulationsergebnis& e, std::vector<Kräftepolygonlösung>&& gefunden, bool nurMaxWinkel) {
+    try {
+        e.Lösungen = nurMaxWinkel ? FiltereLösungenMitMaxInnenwinkel(gefunden) : std::move(gefunden);
+        SortiereLösungenNachInnenwinkel(e.Lösungen);
+    } catch (const std::exception& ex) {
+        if (e.fehler.isEmpty()) e.fehler = Fehlertext(ex.what());
+    } catch (...) {
+        if (e.fehler.isEmpty()) e.fehler = Fehlertext("unbekannter Fehler");
+    }
+}
+
+}  // namespace
+
+Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
+                                                 const Zufallsquelle& zufall) {
+    Kraftsimulationsergebnis e;
+    e.laufNummer = auftrag.laufNummer;
+    e.knotenID = auftrag.knotenID;
+
+    steuerung.Stoppen.store(false);
+    steuerung.AnzahlGefundeneLösungen.store(0);
+    steuerung.AnzahlVersuchteReihenfolgen.store(0);
+    steuerung.AnzahlReihenfolgen.store(0);
+    const std::atomic<bool>* stoppen = &steuerung.Stoppen;
+    qCDebug(kraeftepolygonLog).noquote() << QStringLiteral("SimuliereAllesOptimiert gestartet");
+
+    std::vector<Kräftepolygonlösung> gefunden;
+    try {
+        const std::vector<Pfeilquelle> pfeile =
+            ErstellePfeilliste(auftrag.Knotenlasten, auftrag.Knotenstäbe, auftrag.Knotenreaktionen, stoppen);
+        if (stoppen->load()) {
+            e.gestoppt = true;
+        } else if (pfeile.empty()) {
+            return e;
+        } else {
+            std::vector<Pfeilreihenfolge> reihenfolgen;
+            steuerung.PermutationLäuft.store(true);
+            Melde(steuerung);
+            try {
+                ErzeugeZufälligePermutationen(pfeile, reihenfolgen, kPermutationsVersuche, zufall, stoppen);
+            } catch (...) {
+                steuerung.PermutationLäuft.store(false);
+                throw;
+            }
+            steuerung.PermutationLäuft.store(false);
+            steuerung.AnzahlReihenfolgen.store(static_cast<qint64>(reihenfolgen.size()));
+            e.AnzahlReihenfolgen = static_cast<qint64>(reihenfolgen.size());
+            Melde(steuerung);
+
+            QSet<QString> geseheneSchlüssel;
+            std::vector<std::size_t> stabPositionen;
+            std::vector<char> umkehren;
+            std::vector<QPointF> puffer;
+            for (const Pfeilreihenfolge& reihenfolge : reihenfolgen) {
+                if (stoppen->load(std::memory_order_relaxed)) {
+                    e.gestoppt = true;
+                    break;
+                }
+                if (static_cast<qint64>(gefunden.size()) >= auftrag.optionen.MaxAnzahlSimulationen) break;
+                ++e.AnzahlVersuchteReihenfolgen;
+                steuerung.AnzahlVersuchteReihenfolgen.store(e.AnzahlVersuchteReihenfolgen, std::memory_order_relaxed);
+
+                // Only bar arrows have a choice of sense: count masks over them alone. Bit j
+                // belongs to the j-th bar of the order, so the masks come in the same
+                // ascending order as masks over all positions would.
+                stabPositionen.clear();
+                for (std::size_t k = 0; k < reihenfolge.size(); ++k)
+                    if (reihenfolge[k]->typ == Pfeiltyp::Stab) stabPositionen.push_back(k);
+                if (stabPositionen.size() > kMaxStabpfeile) continue;
+                const quint64 maskenzahl = quint64(1) << stabPositionen.size();
+
+                const Kettenvorlage vorlage(reihenfolge, auftrag.Pfeilmaßstab, auftrag.Schließtoleranz);
+                umkehren.assign(reihenfolge.size(), 0);
+                bool ende = false;
+                for (quint64 maske = 0; maske < maskenzahl; ++maske) {
+                    if (stoppen->load(std::memory_order_relaxed)) {
+                        e.gestoppt = true;
+                        ende = true;
+                        break;
+                    }
+                    for (std::size_t j = 0; j < stabPositionen.size(); ++j)
+                        umkehren[stabPositionen[j]] = (maske >> j) & 1u;
+                    std::optional<GeschlosseneKette> kette = vorlage.Lege(umkehren, auftrag.farben, stoppen, puffer);
+                    if (!kette) continue;
+                    std::optional<Kräftepolygonlösung> lösung =
+                        NimmGeschlosseneKetteAn(std::move(*kette), auftrag.optionen.NurOhneKreuzung, geseheneSchlüssel);
+                    if (!lösung) continue;
+
+                    gefunden.push_back(std::move(*lösung));
+                    e.AnzahlGefundeneLösungen = static_cast<qint64>(gefunden.size());
+                    steuerung.AnzahlGefundeneLösungen.store(e.AnzahlGefundeneLösungen);
+                    Melde(steuerung);
+                    if (static_cast<qint64>(gefunden.size()) >= auftrag.optionen.MaxAnzahlSimulationen) ende = true;
+                    if (stoppen->load()) {
+                        e.gestoppt = true;
+                        ende = true;
+                    }
+                    // Every later mask of this order has the same key: leave the order.
+                    break;
+                }
+                if (ende) break;
+            }
+        }
+    } catch (const std::exception& ex) {
+        e.fehler = Fehlertext(ex.what());
+    } catch (...) {
+        e.fehler = Fehlertext("unbekannter Fehler");
+    }
+    steuerung.PermutationLäuft.store(false);
+
+    Abschließen(e, std::move(gefunden), auftrag.optionen.NurMaxWinkelLösungen);
+    if (e.gestoppt) steuerung.Stoppen.store(false);
+    if (!e.fehler.isEmpty()) qCWarning(kraeftepolygonLog).noquote() << e.fehler;
+    return e;
+}
+
+Kraftsimulationsergebnis FühreKraftsimulationAus(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
+                                                 const Zufallsquelle& zufall) {
+    Kraftsimulationsergebnis e;
+    try {
+        e = SimuliereAllesOptimiert(auftrag, steuerung, zufall);
+    } catch (...) {
+        // SimuliereAllesOptimiert catches its own errors; this is the last line of defence.
+        e = Kraftsimulationsergebnis{};
+        e.laufNummer = auftrag.laufNummer;
+        e.knotenID = auftrag.knotenID;
+        e.fehler = Fehlertext("unbekannter Fehler");
+    }
+    if (!e.Lösungen.empty()) e.aktuelleLösungsID = (e.aktuelleLösungsID + 1) % static_cast<qint64>(e.Lösungen.size());
+    e.SimulationBeendet = true;
+    qCDebug(kraeftepolygonLog).noquote() << QStringLiteral("beendet");
+    return e;
+}

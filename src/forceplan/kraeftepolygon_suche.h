@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forceplan/kraeftepolygonloesung.h"
+#include "forceplan/kraftsimulationsauftrag.h"
+#include "forceplan/suchsteuerung.h"
+#include "forceplan/zufallsquelle.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// Number of random attempts at an arrow order per search.
+inline constexpr qint64 kPermutationsVersuche = 10000;
+
+// The outcome of one search, handed back to the window as a whole.
+struct Kraftsimulationsergebnis {
+    qint64 laufNummer = 0;
+    qint64 knotenID = -1;
+    std::vector<Kräftepolygonlösung> Lösungen;  // filtered (while asked) and ranked
+    qint64 aktuelleLösungsID = -1;              // 0 when there are solutions
+    bool SimulationBeendet = false;
+    qint64 AnzahlGefundeneLösungen = 0;  // accepted, before the filter
+    qint64 AnzahlVersuchteReihenfolgen = 0;
+    qint64 AnzahlReihenfolgen = 0;  // orders drawn
+    bool gestoppt = false;          // ended on a stop request
+    QString fehler;                 // German text of an error that ended the search, else empty
+};
+
+// The force polygon search of one node. It builds the arrow list, draws up to 10000 random
+// orders (one per cyclic name sequence) and lays every order under every choice of senses
+// of its bar arrows, smallest sign mask first, until one chain closes and is accepted; the
+// order is then left, since every later mask of it has the same key. It stops at the
+// solution cap or on a stop request (checked at every step of every loop); either way the
+// solutions found so far are filtered (while NurMaxWinkelLösungen) and ranked. An error
+// inside the search ends it the same way and is reported in `fehler`; nothing is thrown.
+// The stop request is cleared when the search starts.
+Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
+                                                 const Zufallsquelle& zufall);
+
+// Runs the search for a snapshot on the calling thread (the window's worker) and finishes
+// it as the window expects: the first solution selected, SimulationBeendet set, whatever
+// happened inside. Throws nothing.
+Kraftsimulationsergebnis FühreKraftsimulationAus(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
+                                                 const Zufallsquelle& zufall);
