@@ -92,6 +92,32 @@ TEST_F(Bearbeiten, BlockingBoxIsTenUnitsBoundsIncluded) {
     EXPECT_EQ(m.node.at(2).z, 280);
 }
 
+TEST_F(Bearbeiten, OccupiedGridPointsAreSkippedToTheRight) {
+    struct Fall {
+        double kandidatX;
+        std::vector<std::pair<double, double>> knoten;
+        double erwartetX;
+    };
+    const Fall fälle[] = {{0, {{0, 0}, {40, 0}}, 80}, {0, {{0, 10}}, 40},  {0, {{0, 12}}, 0},
+                          {40, {{45, 0}}, 80},        {40, {{55, 0}}, 40}, {0, {{0, -40}, {0, 40}}, 0}};
+    for (const Fall& f : fälle) {
+        StavoraModell neu;
+        qint64 id = 0;
+        for (const auto& [x, z] : f.knoten) SetzeKnoten(neu, id++, x, z);
+        neu.AktualisierenAlleElemente();
+        neu.RedoListe.push_back(Befehl{});
+        neu.OffsetX = 0;
+        neu.OffsetY = 0;
+        neu.cursorX = f.kandidatX + 3;
+        neu.cursorY = -4;
+        neu.FügehinzuKnoten(true);
+        EXPECT_EQ(neu.node.at(id).x, f.erwartetX) << f.kandidatX << " / " << f.knoten.size();
+        EXPECT_EQ(neu.node.at(id).z, 0.0);
+        EXPECT_EQ(neu.selectedNodeID, id);
+        EXPECT_TRUE(neu.RedoListe.empty());
+    }
+}
+
 TEST_F(Bearbeiten, HighestFreedNodeIdIsHandedOutAgain) {
     for (int i = 0; i < 3; ++i) KnotenBei(40.0 * i, 0);
     dialog.antworteKnopf(0);
