@@ -1,0 +1,101 @@
+#include "app/app.h"
+
+#include "app/toolbar_bilder.h"
+#include "model/stavora_modell.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <exception>
+#include <stdexcept>
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Stavora"));
+    setApplicationVersion(Versionstext());
+    ZeigeFehler = [](const QString& text) {
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Fehler"), text);
+    };
+}
+
+App::~App() {
+    // The kept pictures go before the graphics system does.
+    VergissToolbarBilder();
+}
+
+App& App::Instanz() {
+    auto* app = dynamic_cast<App*>(QCoreApplication::instance());
+    if (!app) throw std::logic_error("Das Anwendungsobjekt ist nicht die Stavora-Anwendung.");
+    return *app;
+}
+
+QString App::Versionstext() const {
+    return QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(NonReleaseVersion);
+}
+
+// Every event passes here; an exception that its handling lets through ends at this point,
+// is shown, and the event counts as not handled.
+bool App::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& fehler) {
+        MeldeFehler(QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        MeldeFehler(QStringLiteral("unbekannter Fehler"));
+    }
+    return false;
+}
+
+void App::MeldeFehler(const QString& detail) {
+    const QString text = FehlerText(detail);
+    qWarning().noquote() << text;
+    // The message box runs its own event loop; a fault inside it must not open box after box.
+    if (meldetFehler_ || !ZeigeFehler) return;
+    meldetFehler_ = true;
+    try {
+        ZeigeFehler(text);
+    } catch (...) {
+        qWarning() << "Die Fehlermeldung konnte nicht angezeigt werden.";
+    }
+    meldetFehler_ = false;
+}
+
+bool App::event(QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        const auto* öffnen = static_cast<QFileOpenEvent*>(event);
+        const QString pfad = öffnen->file();
+        Event_DocumentOpened(pfad.isEmpty() ? std::nullopt : std::optional<QString>(pfad));
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::SetzeHauptfenster(std::function<StavoraModell&()> zugang) {
+    hauptfenster_ = std::move(zugang);
+    std::vector<QString> wartend;
+    wartend.swap(wartend_);
+    for (const QString& pfad : wartend) Event_DocumentOpened(pfad);
+}
+
+void App::Event_DocumentOpened(const std::optional<QString>& pfad) {
+    if (!pfad || pfad->isEmpty()) return;
+    if (!QFileInfo::exists(*pfad)) return;
+    if (!hauptfenster_) {
+        wartend_.push_back(*pfad);
+        return;
+    }
+    StavoraModell& m = hauptfenster_();
+    // Import of the file layer; the main window hands it over until it is linked in here.
+    if (DateiImportieren)
+        DateiImportieren(m, *pfad);
+    else
+        qWarning() << "Kein Dateiimport verfügbar für" << *pfad;
+    m.AktualisierenAlleElemente();
+    m.RufeKomponentenListeAuf();
+    if (ZeichneZoomZurücksetzenUndZentrieren)
+        ZeichneZoomZurücksetzenUndZentrieren(m);
+    else if (m.ZeichneZoomZurücksetzenUndZentrieren)
+        m.ZeichneZoomZurücksetzenUndZentrieren();
+}
