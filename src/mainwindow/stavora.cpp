@@ -1,0 +1,581 @@
+#include "mainwindow/stavora.h"
+
+#include "app/app.h"
+#include "app/datei_typ.h"
+#include "app/main_menu_bar.h"
+#include "app/toolbar1.h"
+#include "app/vexa_splitter.h"
+#include "drawing/ansicht_zuruecksetzen.h"
+#include "drawing/canvas_paint.h"
+#include "drawing/farbe.h"
+#include "drawing/overlay_bild.h"
+#include "drawing/zeichen_farben.h"
+#include "model/undo_redo.h"
+#include "solver/berechne_alles.h"
+#include "fileio/datei_exportieren.h"
+#include "fileio/datei_importieren.h"
+#include "mainwindow/ankerflaeche.h"
+#include "mainwindow/fehlergrenze.h"
+#include "mainwindow/leinwand.h"
+#include "text/text_ohne_tags.h"
+#include "text/textformatierung.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+Stavora* g_instanz = nullptr;
+
+// Design size of the content area; the controls are laid out for it and follow its edges.
+constexpr QSize kEntwurf(1100, 700);
+
+QTextEdit* neueTextArea(QWidget* eltern) {
+    auto* t = new QTextEdit(eltern);
+    t->setReadOnly(true);
+    t->setAcceptRichText(false);
+    t->setTabChangesFocus(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    t->setPalette(pal);
+    return t;
+}
+
+// The filter of the open and save dialogs: the structure file type.
+QString DialogFilter() {
+    if (auto typ = FileTypeGroup1::Stavora()) return typ->Dialogfilter();
+    return QStringLiteral("Stavor-Fachwerkdatei (*.stvr)");
+}
+
+}  // namespace
+
+const QStringList Stavora::kRasterEinträge = {"1", "5", "10", "25", "50", "100", "200", "500", "1000"};
+const QStringList Stavora::kDezimalEinträge = {"0", "1", "2",  "3",  "4",  "5",  "6", "7",
+                                               "8", "9", "10", "11", "12", "13", "14"};
+const QStringList Stavora::kAnzeigeOptionen = {
+    QStringLiteral("Wert anzeigen"),
+    QStringLiteral("Distanz anzeigen (wenn berechnet)"),
+    QStringLiteral("Distanz anzeigen (wenn unberechnet)"),
+    QStringLiteral("Schatten anzeigen (Test)"),
+    QStringLiteral("Knotenzahl römisch anzeigen"),
+    QStringLiteral("Prüfe auf Nullstäbe vor Berechnung"),
+    QStringLiteral("Einheiten anzeigen"),
+};
+
+Stavora::Stavora(QWidget* eltern)
+    : QMainWindow(eltern),
+      dialog_(this),
+      m_(&dialog_),
+      textThread_(
+          this,
+          [](const QString& text, const std::atomic_bool& abbruch) { return VerarbeiteTextformatierung(text, abbruch); },
+          [this](qint64 lauf, std::optional<Formatierungsergebnis> ergebnis) {
+              if (!ergebnis) return;
+              sicher([&] { TextThread_UserInterfaceUpdate(lauf, std::move(*ergebnis)); });
+          }) {
+    if (!g_instanz) g_instanz = this;
+    setWindowTitle(QStringLiteral("Stavora"));
+    resize(1100, 700);
+    setMinimumSize(1000, 700);
+    setMaximumSize(32000, 32000);
+    erstelleSteuerelemente();
+    verbindeModell();
+    Event_Opening();
+}
+
+Stavora::~Stavora() {
+    textThread_.StopUndWarte();
+    m_.neuZeichnen = nullptr;
+    m_.AktualisiereKomponentenListe = nullptr;
+    m_.Canvas1Größe = nullptr;
+    m_.AktualisiereRasterMenu = nullptr;
+    m_.ZeichneZoomZurücksetzenUndZentrieren = nullptr;
+    m_.loesungsAnzeige = nullptr;
+    if (g_instanz == this) g_instanz = nullptr;
+}
+
+Stavora& Stavora::instanz() {
+    if (!g_instanz) {
+        auto* fenster = new Stavora();
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->show();
+    }
+    return *g_instanz;
+}
+
+Stavora* Stavora::vorhanden() { return g_instanz; }
+
+bool Stavora::sicher(const std::function<void()>& f) { return FangeFehler(m_.dialog(), f); }
+
+// ---------------------------------------------------------------------------------------
+// Frame and controls
+
+void Stavora::erstelleSteuerelemente() {
+    setMenuBar(MainMenuBar::Instanz());
+
+    inhalt_ = new AnkerFläche(kEntwurf, this);
+    setCentralWidget(inhalt_);
+
+    canvas_ = new Leinwand();
+    canvas_->setObjectName(QStringLiteral("Canvas1"));
+    inhalt_->setzeAn(canvas_, QRect(0, 0, 1100, 416), {true, true, true, true});
+
+    textStyled_ = neueTextArea(nullptr);
+    textStyled_->setObjectName(QStringLiteral("TextAreaStyled"));
+    inhalt_->setzeAn(textStyled_, QRect(0, 428, 801, 272), {true, false, true, true});
+
+    splitter_ = new Vexa_Splitter();
+    splitter_->setObjectName(QStringLiteral("Vexa_Splitter1"));
+    splitter_->MinBefore = 100;
+    splitter_->MinAfter = 100;
+    inhalt_->setzeAn(splitter_, QRect(0, 416, 1100, 12), {true, false, true, true});
+
+    toolbar_ = new CustomToolbar1(this);
+    toolbar_->setObjectName(QStringLiteral("CustomToolbar11"));
+    toolbar_->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    separator_ = new QFrame();
+    separator_->setObjectName(QStringLiteral("Separator1"));
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Sunken);
+    inhalt_->setzeAn(separator_, QRect(0, 0, 1100, 2), {true, true, true, false});
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(200);
+
+    komponenten_ = new QTreeWidget();
+    komponenten_->setObjectName(QStringLiteral("Komponenten"));
+    komponenten_->setColumnCount(1);
+    komponenten_->setHeaderLabels({QStringLiteral("Komponenten")});
+    komponenten_->setRootIsDecorated(false);
+    komponenten_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inhalt_->setzeAn(komponenten_, QRect(801, 428, 299, 272), {false, false, true, true});
+
+    formatierungsTimer_ = new QTimer(this);
+    formatierungsTimer_->setObjectName(QStringLiteral("FormatierungsTimer"));
+    formatierungsTimer_->setInterval(10);
+
+    textNormal_ = neueTextArea(nullptr);
+    textNormal_->setObjectName(QStringLiteral("TextAreaNormal"));
+    inhalt_->setzeAn(textNormal_, QRect(0, 428, 801, 272), {true, false, true, true});
+
+    // Both areas are visible and empty at start; the styled one lies in front.
+    textStyled_->raise();
+    separator_->raise();
+
+    canvas_->zeichnen = [this](QPainter& p) { Canvas1_Paint(p); };
+    canvas_->fehlerMelden = [this](const QString& detail) {
+        m_.dialog().meldung(kUnerwarteterFehler + detail, QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
+    };
+    toolbar_->Pressed = [this](QAction* item) {
+        sicher([&] { CustomToolbar11_Pressed(item ? item->objectName() : QString()); });
+    };
+    toolbar_->MenuItemSelected = [this](QAction* item, QAction* eintrag) {
+        sicher([&] {
+            CustomToolbar11_MenuItemSelected(item ? item->objectName() : QString(),
+                                             eintrag ? eintrag->text() : QString());
+        });
+    };
+    toolbar_->Opening = [this] { sicher([this] { CustomToolbar11_Opening(); }); };
+    connect(splitter_, &Vexa_Splitter::Opening, this, [this] { sicher([this] { Vexa_Splitter1_Opening(); }); });
+    verbindeMenüs();
+
+    connect(timer1_, &QTimer::timeout, this, [this] { sicher([this] { Timer1_Action(); }); });
+    connect(formatierungsTimer_, &QTimer::timeout, this, [this] { sicher([this] { FormatierungsTimer_Action(); }); });
+}
+
+void Stavora::verbindeModell() {
+    m_.neuZeichnen = [this] {
+        if (canvas_) canvas_->update();
+    };
+    m_.AktualisiereKomponentenListe = [this] { AktualisiereKomponentenListe(); };
+    m_.Canvas1Größe = [this] { return canvas_ ? QSizeF(canvas_->size()) : QSizeF(); };
+    m_.AktualisiereRasterMenu = [this] { AktualisiereRasterMenu(); };
+    m_.ZeichneZoomZurücksetzenUndZentrieren = [this] { ::ZeichneZoomZurücksetzenUndZentrieren(m_); };
+    m_.loesungsAnzeige = this;
+}
+
+void Stavora::Canvas1_Paint(QPainter& p) {
+    ::Canvas1_Paint(m_, p, std::max(width(), canvas_->width()), std::max(height(), canvas_->height()));
+}
+
+void Stavora::AktualisiereKomponentenListe() {
+    if (!komponenten_) return;
+    komponenten_->clear();
+    for (const auto& [id, k] : m_.node) {
+        komponenten_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Knoten ") + m_.HoleKnotenName(&k, id)}));
+        for (std::size_t i = 0; i < k.forces.size(); ++i)
+            komponenten_->addTopLevelItem(new QTreeWidgetItem(
+                {QStringLiteral("Kraft ") + StavoraModell::HoleKraftName(k.forces[i], static_cast<qint64>(i) + 1)}));
+    }
+    for (const auto& [id, s] : m_.beams)
+        komponenten_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Stab ") + StavoraModell::HoleStabName(s, id)}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Solution text
+
+void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
+    textNormal_->setVisible(true);
+    textNormal_->setPlainText(textOhneTags);
+    textStyled_->setVisible(false);
+}
+
+void Stavora::starteFormatierung(const QString& ausgabestring) { textThread_.Start(ausgabestring); }
+
+void Stavora::zeigeEingabefehler(const QString& meldung) {
+    // Nothing of an earlier run may cover the message: its worker, its result still on the
+    // way and the styles the timer would still lay over the text.
+    textThread_.Stop();
+    formatierungsTimer_->stop();
+    tagFormatierungRänge.clear();
+    tagFormatierungIndex = 0;
+    textStyled_->setPlainText(meldung);
+    textStyled_->setVisible(true);
+    textNormal_->setVisible(false);
+}
+
+void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergebnis) {
+    tagFormatierungText = std::move(ergebnis.plainText);
+    tagFormatierungRänge = std::move(ergebnis.styles);
+    tagFormatierungIndex = 0;
+    textStyled_->setPlainText(tagFormatierungText);
+    formatierungsTimer_->start();
+}
+
+void Stavora::wendeStilAn(const Stilbereich& bereich) {
+    if (!bereich.properties) return;
+    const auto [anfang, länge] = Utf16Bereich(textStyled_->toPlainText(), bereich);
+    QTextCursor c(textStyled_->document());
+    const int ende = textStyled_->document()->characterCount() - 1;
+    const int von = std::clamp(anfang, 0, std::max(0, ende));
+    const int bis = std::clamp(anfang + länge, von, std::max(0, ende));
+    c.setPosition(von);
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    const Tagdefinition& t = *bereich.properties;
+    QTextCharFormat f;
+    if (t.bold) f.setFontWeight(*t.bold ? QFont::Bold : QFont::Normal);
+    if (t.size) f.setFontPointSize(*t.size);
+    if (t.underline) f.setFontUnderline(*t.underline);
+    if (t.italic) f.setFontItalic(*t.italic);
+    if (t.color) f.setForeground(bereich.color);
+    c.mergeCharFormat(f);
+}
+
+void Stavora::FormatierungsTimer_Action() {
+    if (tagFormatierungIndex > static_cast<qint64>(tagFormatierungRänge.size()) - 1) {
+        formatierungsTimer_->stop();
+        textStyled_->setVisible(true);
+        textNormal_->setVisible(false);
+        return;
+    }
+    const Stilbereich bereich = tagFormatierungRänge[static_cast<std::size_t>(tagFormatierungIndex)];
+    ++tagFormatierungIndex;
+    wendeStilAn(bereich);
+}
+
+// ---------------------------------------------------------------------------------------
+// Option menus
+
+std::vector<Stavora::MenüEintrag> Stavora::RasterMenü() const {
+    std::vector<MenüEintrag> out;
+    for (const QString& t : kRasterEinträge) out.push_back({t, t.toLongLong() == m_.Raster});
+    return out;
+}
+
+std::vector<Stavora::MenüEintrag> Stavora::DezimalstellenMenü() const {
+    std::vector<MenüEintrag> out;
+    for (const QString& t : kDezimalEinträge) out.push_back({t, t.toLongLong() == m_.Dezimalstellen});
+    return out;
+}
+
+std::vector<Stavora::MenüEintrag> Stavora::AnzeigeOptionenMenü() const {
+    const bool werte[] = {m_.StabWertAnzeigen, m_.StabDistanzAnzeigen, m_.StabDistanzAnzeigenUnberechnet,
+                          m_.StabSchattenAnzeigen, m_.isRömisch, m_.NullStabPrüfung, m_.EinheitenAnzeigen};
+    std::vector<MenüEintrag> out;
+    for (int i = 0; i < kAnzeigeOptionen.size(); ++i) out.push_back({kAnzeigeOptionen[i], werte[i]});
+    return out;
+}
+
+QString Stavora::RasterBeschriftung() const {
+    return QStringLiteral("Raster (") + QString::number(m_.Raster) + QStringLiteral("cm)");
+}
+
+QString Stavora::DezimalstellenBeschriftung() const {
+    return QStringLiteral("Dezimalstellen (") + QString::number(m_.Dezimalstellen) + QStringLiteral(")");
+}
+
+void Stavora::baueMenü(QAction* knopf, const std::vector<MenüEintrag>& einträge) {
+    if (!toolbar_ || !knopf) return;
+    auto* menü = new QMenu(this);
+    for (const auto& e : einträge) {
+        QAction* a = menü->addAction(e.text);
+        a->setCheckable(true);
+        a->setChecked(e.haken);
+    }
+    toolbar_->SetzeMenu(knopf, menü);
+}
+
+void Stavora::AktualisiereRasterMenu() {
+    if (!toolbar_) return;
+    baueMenü(toolbar_->ToolItemRaster, RasterMenü());
+    toolbar_->ToolItemRaster->setText(RasterBeschriftung());
+}
+
+void Stavora::AktualisiereDezimalstellenMenu() {
+    if (!toolbar_) return;
+    baueMenü(toolbar_->ToolItemDezimal, DezimalstellenMenü());
+    toolbar_->ToolItemDezimal->setText(DezimalstellenBeschriftung());
+}
+
+void Stavora::AktualisiereAnzeigeOptionenMenu() {
+    if (!toolbar_) return;
+    baueMenü(toolbar_->ToolItemStab, AnzeigeOptionenMenü());
+}
+
+void Stavora::CustomToolbar11_Opening() {
+    AktualisiereRasterMenu();
+    AktualisiereDezimalstellenMenu();
+    AktualisiereAnzeigeOptionenMenu();
+}
+
+namespace {
+bool gleich(const QString& a, const char16_t* b) {
+    return a.compare(QString::fromUtf16(b), Qt::CaseInsensitive) == 0;
+}
+// An entry's text read as a number from its beginning and cut towards zero; 0 when none.
+qint64 alsGanzzahl(const QString& text) {
+    bool ok = false;
+    const double wert = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(wert)) return 0;
+    return static_cast<qint64>(std::trunc(wert));
+}
+}  // namespace
+
+void Stavora::CustomToolbar11_MenuItemSelected(const QString& itemName, const QString& eintrag) {
+    if (gleich(itemName, u"ToolItemRaster")) {
+        m_.Raster = alsGanzzahl(eintrag);
+        AktualisiereRasterMenu();
+        BerechneAllesImFenster();
+    } else if (gleich(itemName, u"ToolItemDezimal")) {
+        m_.Dezimalstellen = static_cast<int>(alsGanzzahl(eintrag));
+        AktualisiereDezimalstellenMenu();
+        BerechneAllesImFenster();
+    } else if (gleich(itemName, u"ToolItemStab")) {
+        bool* flaggen[] = {&m_.StabWertAnzeigen, &m_.StabDistanzAnzeigen, &m_.StabDistanzAnzeigenUnberechnet,
+                           &m_.StabSchattenAnzeigen, &m_.isRömisch, &m_.NullStabPrüfung, &m_.EinheitenAnzeigen};
+        for (int i = 0; i < kAnzeigeOptionen.size(); ++i) {
+            if (eintrag.compare(kAnzeigeOptionen[i], Qt::CaseInsensitive) != 0) continue;
+            *flaggen[i] = !*flaggen[i];
+            if (i == 6) m_.FordereNeuzeichnenAn();
+            break;
+        }
+        AktualisiereAnzeigeOptionenMenu();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Toolbar actions
+
+void Stavora::BerechneAllesImFenster() { BerechneAlles(m_); }
+
+void Stavora::verbindeMenüs() {
+    auto* leiste = dynamic_cast<MainMenuBar*>(menuBar());
+    if (!leiste) return;
+    const std::pair<const char16_t*, bool (Stavora::*)()> bindungen[] = {
+        {u"AnsichtFestlagerhinzufügen", &Stavora::_AnsichtFestlagerhinzufügen_Action},
+        {u"AnsichtGrafikzentrieren", &Stavora::_AnsichtGrafikzentrieren_Action},
+        {u"AnsichtKnotenhinzufügen", &Stavora::_AnsichtKnotenhinzufügen_Action},
+        {u"AnsichtKrafthinzufügen", &Stavora::_AnsichtKrafthinzufügen_Action},
+        {u"AnsichtLoslagerhinzufügen", &Stavora::_AnsichtLoslagerhinzufügen_Action},
+        {u"EditRedo", &Stavora::_EditRedo_Action},
+        {u"EditUndo", &Stavora::_EditUndo_Action},
+    };
+    for (const auto& [name, handler] : bindungen) {
+        QAction* eintrag = leiste->Eintrag(QString::fromUtf16(name));
+        if (!eintrag) continue;
+        connect(eintrag, &QAction::triggered, this, [this, handler = handler] { sicher([&] { (this->*handler)(); }); });
+    }
+}
+
+void Stavora::Vexa_Splitter1_Opening() {
+    splitter_->AddControlBefore(canvas_, 0);
+    splitter_->AddControlAfter(textStyled_, 0);
+    splitter_->AddControlAfter(textNormal_, 0);
+    splitter_->AddControlAfter(komponenten_, 0);
+}
+
+void Stavora::CustomToolbar11_Pressed(const QString& itemName) {
+    if (gleich(itemName, u"ToolItemRechne")) {
+        BerechneAllesImFenster();
+    } else if (gleich(itemName, u"ToolItemReset")) {
+        _AnsichtGrafikzentrieren_Action();
+    } else if (gleich(itemName, u"ToolItemKräftePlan")) {
+        m_.dialog().meldung(QStringLiteral("Der Kräfteplan ist in dieser Version noch nicht verfügbar."));
+    } else if (gleich(itemName, u"ToolItemOeffnen")) {
+        const QString pfad = öffnenPfad
+            ? öffnenPfad()
+            : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                           DialogFilter());
+        if (pfad.isEmpty()) return;
+        DateiImportieren(m_, pfad);
+        AktualisiereRasterMenu();
+    } else if (gleich(itemName, u"ToolItemSpeichern")) {
+        const QString pfad = speichernPfad
+            ? speichernPfad()
+            : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("struktur.stvr"),
+                                           DialogFilter());
+        if (pfad.isEmpty()) return;
+        DateiExportieren(m_, pfad);
+    } else if (gleich(itemName, u"ToolItemClear")) {
+        m_.LöscheAlles();
+    } else if (gleich(itemName, u"ToolItemAdd")) {
+        m_.FügehinzuKnoten(false);
+    } else if (gleich(itemName, u"ToolItemAbout")) {
+        UeberStavoraUmschalten();
+    } else if (gleich(itemName, u"ToolItemPDF")) {
+        m_.dialog().meldung(QStringLiteral("Diese Funktion (PDF-Export) ist aktuell noch in Entwicklung."));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Menu bar actions
+
+bool Stavora::_AnsichtKnotenhinzufügen_Action() {
+    m_.FügehinzuKnoten(true);
+    return true;
+}
+
+bool Stavora::_AnsichtFestlagerhinzufügen_Action() {
+    if (m_.selectedNodeID < 0) return false;
+    m_.FügehinzuLager(m_.selectedNodeID, QStringLiteral("festlager_unten"));
+    return true;
+}
+
+bool Stavora::_AnsichtLoslagerhinzufügen_Action() {
+    if (m_.selectedNodeID < 0) return false;
+    m_.FügehinzuLager(m_.selectedNodeID, QStringLiteral("loslager_unten"));
+    return true;
+}
+
+bool Stavora::_AnsichtKrafthinzufügen_Action() {
+    if (m_.selectedNodeID < 0) return false;
+    m_.dialog().meldung(QStringLiteral("Das Fenster für neue Kräfte ist in dieser Version noch nicht verfügbar."));
+    return true;
+}
+
+bool Stavora::_AnsichtGrafikzentrieren_Action() {
+    ::ZeichneZoomZurücksetzenUndZentrieren(m_);
+    return true;
+}
+
+bool Stavora::_EditUndo_Action() { return EditUndo_Action(m_); }
+
+bool Stavora::_EditRedo_Action() { return EditRedo_Action(m_); }
+
+// ---------------------------------------------------------------------------------------
+// Opening, resizing, closing
+
+void Stavora::Event_Opening() {
+    // The version numbers live in the application object; a bare QApplication (tools) gets ours.
+    const auto* app = dynamic_cast<const App*>(QCoreApplication::instance());
+    setWindowTitle(QStringLiteral("Stavora - Version ") +
+                   (app ? app->Versionstext() : QStringLiteral("2.1.52")));
+    LadeZeichenFarben(m_, QCoreApplication::applicationDirPath());
+    CustomToolbar11_Opening();
+    geöffnet_ = true;
+}
+
+void Stavora::Event_Resized() { ::ZeichneZoomZurücksetzenUndZentrieren(m_); }
+
+bool Stavora::Event_CancelClosing() {
+    if (m_.SchliessenErlaubt) return false;
+    const int antwort = m_.dialog().frageMitKnoepfen(QStringLiteral("Möchten Sie die Anwendung wirklich beenden?"),
+                                                    QStringLiteral("Beenden bestätigen"),
+                                                    {QStringLiteral("Beenden"), QStringLiteral("Abbrechen")},
+                                                    Benutzerdialog::Symbol::Keins);
+    if (antwort != 0) return true;
+    m_.SchliessenErlaubt = true;
+    // Threads and timers end before any window goes.
+    textThread_.StopUndWarte();
+    formatierungsTimer_->stop();
+    timer1_->stop();
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (qsizetype i = fenster.size() - 1; i >= 0; --i) {
+        QWidget* w = fenster[i];
+        if (w == this || !w->isVisible()) continue;
+        try {
+            w->close();
+        } catch (...) {
+        }
+    }
+    if (beenden) beenden();
+    else QCoreApplication::exit(0);
+    return false;
+}
+
+void Stavora::closeEvent(QCloseEvent* ereignis) {
+    bool offenHalten = false;
+    if (!sicher([&] { offenHalten = Event_CancelClosing(); })) offenHalten = !m_.SchliessenErlaubt;
+    if (offenHalten) {
+        ereignis->ignore();
+        return;
+    }
+    textThread_.StopUndWarte();
+    ereignis->accept();
+}
+
+void Stavora::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    if (geöffnet_) sicher([this] { Event_Resized(); });
+}
+
+void Stavora::showEvent(QShowEvent* ereignis) { QMainWindow::showEvent(ereignis); }
+
+// ---------------------------------------------------------------------------------------
+// About overlay
+
+void Stavora::UeberStavoraUmschalten() {
+    if (timer1_->isActive()) timer1_->stop();
+    else timer1_->start();
+    m_.aefefwew = ErstelleOverlayBild(canvas_->width(), canvas_->height(), HoleOverlayText(m_),
+                                      FarbeMitTransparenz(0, 0, 0, 240), m_.watermarkPosY);
+    m_.FordereNeuzeichnenAn();
+}
+
+void Stavora::Timer1_Action() {
+    m_.watermarkPosY += 10.0;
+    const double h = canvas_->height();
+    if (m_.watermarkPosY > 2 * h) m_.watermarkPosY = -h;
+    auto* zufall = QRandomGenerator::global();
+    int r = zufall->bounded(150, 256), g = zufall->bounded(150, 256), b = zufall->bounded(150, 256);
+    if (std::abs(r - g) < 40 && std::abs(g - b) < 40) {
+        const int k = zufall->bounded(1, 4);
+        const int neu = zufall->bounded(0, 101);
+        if (k == 1) r = neu;
+        else if (k == 2) g = neu;
+        else b = neu;
+    }
+    m_.watermarkColor = QColor(r, g, b);
+    m_.aefefwew = ErstelleOverlayBild(canvas_->width(), canvas_->height(), HoleOverlayText(m_), *m_.watermarkColor,
+                                      m_.watermarkPosY);
+    m_.FordereNeuzeichnenAn();
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "mainwindow/fenster_dialog.h"
+#include "mainwindow/text_thread.h"
+#include "model/stavora_modell.h"
+#include "text/loesungs_anzeige.h"
+#include "text/stilbereich.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AnkerFläche;
+class CustomToolbar1;
+class Leinwand;
+class MainMenuBar;
+class Vexa_Splitter;
+class QAction;
+class QFrame;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+
+// The main window: the canvas above, the splitter bar, and below it the two solution text
+// areas (lying on top of each other) and the component list. It owns the model, answers
+// the core's questions with message boxes and turns toolbar, menu and window events into
+// the model's operations. Every handler is a catch boundary.
+class Stavora : public QMainWindow, public LoesungsAnzeige {
+public:
+    explicit Stavora(QWidget* eltern = nullptr);
+    ~Stavora() override;
+
+    // The one main window; created (and shown) at the first call when none exists.
+    static Stavora& instanz();
+    // The main window if one exists, else nullptr.
+    static Stavora* vorhanden();
+
+    StavoraModell& modell() { return m_; }
+    FensterDialog& fensterDialog() { return dialog_; }
+
+    // --- Controls
+    Leinwand* Canvas1() const { return canvas_; }
+    QTextEdit* TextAreaStyled() const { return textStyled_; }
+    QTextEdit* TextAreaNormal() const { return textNormal_; }
+    QTreeWidget* Komponenten() const { return komponenten_; }
+    Vexa_Splitter* Vexa_Splitter1() const { return splitter_; }
+    CustomToolbar1* CustomToolbar11() const { return toolbar_; }
+    QFrame* Separator1() const { return separator_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* FormatierungsTimer() const { return formatierungsTimer_; }
+    AnkerFläche* Inhalt() const { return inhalt_; }
+
+    // --- Solution text (the end of a calculation run, see LoesungsAnzeige)
+    void zeigeTextOhneTags(const QString& textOhneTags) override;
+    void starteFormatierung(const QString& ausgabestring) override;
+    void zeigeEingabefehler(const QString& meldung) override;
+
+    // --- Formatting hand-over and timed style application
+    void TextThread_UserInterfaceUpdate(qint64 lauf, Formatierungsergebnis ergebnis);
+    void FormatierungsTimer_Action();
+    bool TextThreadLäuft() const { return textThread_.IsRunning(); }
+    // A node drag stops the formatting; the plain text stays in view.
+    void StoppeTextThread() { textThread_.Stop(); }
+    QString tagFormatierungText;
+    std::vector<Stilbereich> tagFormatierungRänge;
+    qint64 tagFormatierungIndex = 0;
+
+    // --- Toolbar and menus (dispatched by item name, letter case ignored)
+    void CustomToolbar11_Pressed(const QString& itemName);
+    void CustomToolbar11_MenuItemSelected(const QString& itemName, const QString& eintrag);
+    void CustomToolbar11_Opening();
+    void AktualisiereRasterMenu();
+    void AktualisiereDezimalstellenMenu();
+    void AktualisiereAnzeigeOptionenMenu();
+    bool _AnsichtKnotenhinzufügen_Action();
+    bool _AnsichtFestlagerhinzufügen_Action();
+    bool _AnsichtLoslagerhinzufügen_Action();
+    bool _AnsichtKrafthinzufügen_Action();
+    bool _AnsichtGrafikzentrieren_Action();
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
+
+    // Texts and check marks of the option menus as they are built (for the toolbar and tests).
+    struct MenüEintrag {
+        QString text;
+        bool haken = false;
+    };
+    static const QStringList kRasterEinträge;
+    static const QStringList kDezimalEinträge;
+    static const QStringList kAnzeigeOptionen;
+    std::vector<MenüEintrag> RasterMenü() const;
+    std::vector<MenüEintrag> DezimalstellenMenü() const;
+    std::vector<MenüEintrag> AnzeigeOptionenMenü() const;
+    QString RasterBeschriftung() const;
+    QString DezimalstellenBeschriftung() const;
+
+    // --- Window events
+    void Event_Opening();
+    void Event_Resized();
+    // True keeps the window open.
+    bool Event_CancelClosing();
+
+    // --- About overlay
+    void UeberStavoraUmschalten();
+    void Timer1_Action();
+
+    // --- Splitter
+    void Vexa_Splitter1_Opening();
+
+    // --- Hooks for tests and tools
+    // Path choosers of "Öffnen" and "Speichern"; empty result = cancelled. Default: file dialogs.
+    std::function<QString()> öffnenPfad;
+    std::function<QString()> speichernPfad;
+    // Ends the application after a confirmed close; default QCoreApplication::exit(0).
+    std::function<void()> beenden;
+    // Runs f as a catch boundary: an exception becomes the German error message.
+    bool sicher(const std::function<void()>& f);
+
+    // Refill of the component list (a plain listing of nodes, bars and loads).
+    void AktualisiereKomponentenListe();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void erstelleSteuerelemente();
+    void verbindeModell();
+    void Canvas1_Paint(QPainter& p);
+    void wendeStilAn(const Stilbereich& bereich);
+    void BerechneAllesImFenster();
+    void verbindeMenüs();
+    void baueMenü(QAction* knopf, const std::vector<MenüEintrag>& einträge);
+
+    FensterDialog dialog_;
+    StavoraModell m_;
+    TextThread<std::optional<Formatierungsergebnis>> textThread_;
+
+    AnkerFläche* inhalt_ = nullptr;
+    Leinwand* canvas_ = nullptr;
+    QTextEdit* textStyled_ = nullptr;
+    QTextEdit* textNormal_ = nullptr;
+    QTreeWidget* komponenten_ = nullptr;
+    Vexa_Splitter* splitter_ = nullptr;
+    CustomToolbar1* toolbar_ = nullptr;
+    QFrame* separator_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* formatierungsTimer_ = nullptr;
+    bool geöffnet_ = false;
+};

@@ -1,0 +1,300 @@
+// The formatting worker, the hand-over of its result and the timed styles in the main window.
+#include "gui_hilfe.h"
+#include "mainwindow/ankerflaeche.h"
+#include "mainwindow/stavora.h"
+#include "mainwindow/text_thread.h"
+#include "support/skript_dialog.h"
+#include "text/text_ohne_tags.h"
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// The worker on its own, with a stand-in parse that waits for a go.
+
+struct Sperre {
+    std::atomic_bool los{false};
+    std::atomic_int gestartet{0};
+};
+
+TEST(TextThreadTest, NurDasErgebnisDesNeuestenLaufsKommtAn) {
+    GuiApp();
+    QObject kontext;
+    Sperre sperre;
+    std::vector<QString> erhalten;
+    TextThread<QString> faden(
+        &kontext,
+        [&](const QString& text, const std::atomic_bool&) {
+            ++sperre.gestartet;
+            while (!sperre.los) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return text.toUpper();  // ignores the cancel flag: the run number must still drop it
+        },
+        [&](qint64, QString e) { erhalten.push_back(e); });
+
+    EXPECT_FALSE(faden.IsRunning());
+    faden.Start(QStringLiteral("alt"));
+    ASSERT_TRUE(WarteBis([&] { return sperre.gestartet == 1; }));
+    EXPECT_TRUE(faden.IsRunning());
+    faden.Start(QStringLiteral("neu"));
+    ASSERT_TRUE(WarteBis([&] { return sperre.gestartet == 2; }));
+    sperre.los = true;
+    ASSERT_TRUE(WarteBis([&] { return !erhalten.empty(); }));
+    Warte(50);
+    ASSERT_EQ(erhalten.size(), 1u);
+    EXPECT_EQ(erhalten[0], QStringLiteral("NEU"));
+    EXPECT_FALSE(faden.IsRunning());
+}
+
+TEST(TextThreadTest, EinGestoppterLaufLiefertNichts) {
+    GuiApp();
+    QObject kontext;
+    Sperre sperre;
+    int erhalten = 0;
+    TextThread<QString> faden(
+        &kontext,
+        [&](const QString& text, const std::atomic_bool&) {
+            ++sperre.gestartet;
+            while (!sperre.los) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return text;
+        },
+        [&](qint64, QString) { ++erhalten; });
+    faden.Start(QStringLiteral("x"));
+    ASSERT_TRUE(WarteBis([&] { return sperre.gestartet == 1; }));
+    faden.Stop();
+    EXPECT_FALSE(faden.IsRunning());
+    sperre.los = true;
+    Warte(100);
+    EXPECT_EQ(erhalten, 0);
+    // A later start begins afresh and delivers.
+    faden.Start(QStringLiteral("y"));
+    ASSERT_TRUE(WarteBis([&] { return erhalten == 1; }));
+}
+
+TEST(TextThreadTest, DerWorkerArbeitetAufEinerKopie) {
+    GuiApp();
+    QObject kontext;
+    QString quelle = QStringLiteral("abc");
+    QString erhalten;
+    std::atomic_bool los{false};
+    TextThread<QString> faden(
+        &kontext,
+        [&](const QString& text, const std::atomic_bool&) {
+            while (!los) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return text;
+        },
+        [&](qint64, QString e) { erhalten = e; });
+    faden.Start(quelle);
+    quelle = QStringLiteral("geändert");
+    los = true;
+    ASSERT_TRUE(WarteBis([&] { return !erhalten.isEmpty(); }));
+    EXPECT_EQ(erhalten, QStringLiteral("abc"));
+}
+
+TEST(TextThreadTest, ZerstörungWartetAufDenLaufendenWorker) {
+    GuiApp();
+    QObject kontext;
+    std::atomic_bool gestartet{false};
+    int erhalten = 0;
+    {
+        TextThread<QString> faden(
+            &kontext,
+            [&](const QString& text, const std::atomic_bool& abbruch) {
+                gestartet = true;
+                while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return text;
+            },
+            [&](qint64, QString) { ++erhalten; });
+        faden.Start(QStringLiteral("x"));
+        ASSERT_TRUE(WarteBis([&] { return gestartet.load(); }));
+    }
+    Warte(50);
+    EXPECT_EQ(erhalten, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The window: hand-over, timer and the two text areas, with the real parser.
+
+class FormatierungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GuiApp();
+        w = std::make_unique<Stavora>();
+        w->modell().setzeDialog(&dialog);
+        w->show();
+    }
+    void TearDown() override {
+        w->modell().SchliessenErlaubt = true;
+        w.reset();
+    }
+    // What the end of a calculation run does with its text.
+    void zeigeLauf(const QString& ausgabe) {
+        w->modell().Ausgabestring = ausgabe;
+        w->zeigeTextOhneTags(EntferneTextTags(ausgabe));
+        w->starteFormatierung(ausgabe);
+    }
+    bool fertig() { return w->TextAreaStyled()->isVisible() && !w->FormatierungsTimer()->isActive(); }
+    QTextCharFormat formatBei(int pos) {
+        QTextCursor c(w->TextAreaStyled()->document());
+        c.setPosition(pos);
+        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+        return c.charFormat();
+    }
+
+    SkriptDialog dialog;
+    std::unique_ptr<Stavora> w;
+};
+
+TEST_F(FormatierungTest, AmAnfangLiegtDerFormatierteBereichVorne) {
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+    EXPECT_TRUE(w->TextAreaNormal()->isVisible());
+    EXPECT_TRUE(w->TextAreaStyled()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->TextAreaNormal()->toPlainText().isEmpty());
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_FALSE(w->Timer1()->isActive());
+    EXPECT_FALSE(w->TextThreadLäuft());
+    // Whatever lies at the middle of the text rectangle belongs to the styled area.
+    const QPoint mitte = w->TextAreaStyled()->geometry().center();
+    QWidget* oben = w->Inhalt()->childAt(mitte);
+    ASSERT_NE(oben, nullptr);
+    EXPECT_TRUE(oben == w->TextAreaStyled() || w->TextAreaStyled()->isAncestorOf(oben));
+}
+
+TEST_F(FormatierungTest, StileTitelFarbenUndZeilenumbrücheKommenAn) {
+    const QString text = QStringLiteral("[TITEL_1]Schritt 1[/TITEL_1]¶Zeile [COLOR_START:255, 0, 0]rot[/COLOR_END]¶"
+                                        "[ITALIC_START]kursiv[/ITALIC_END] [UNDERLINE_START]unter[/UNDERLINE_END]");
+    zeigeLauf(text);
+    // At once: the plain text in view, the styled area hidden.
+    EXPECT_TRUE(w->TextAreaNormal()->isVisible());
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+    EXPECT_EQ(w->TextAreaNormal()->toPlainText(), QStringLiteral("Schritt 1\nZeile rot\nkursiv unter"));
+
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("Schritt 1\nZeile rot\nkursiv unter"));
+    EXPECT_EQ(w->TextAreaStyled()->document()->blockCount(), 3);
+    EXPECT_EQ(w->tagFormatierungIndex, static_cast<qint64>(w->tagFormatierungRänge.size()));
+
+    // "Schritt 1": bold at 16 pt.
+    EXPECT_EQ(formatBei(0).fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(formatBei(8).fontPointSize(), 16.0);
+    // "rot" (after "Schritt 1\nZeile "): red, not bold.
+    const int rot = QStringLiteral("Schritt 1\nZeile ").size();
+    EXPECT_EQ(formatBei(rot).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatBei(rot + 2).foreground().color(), QColor(255, 0, 0));
+    EXPECT_NE(formatBei(rot).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatBei(rot - 1).foreground().color(), QColor(255, 0, 0));
+    const int kursiv = QStringLiteral("Schritt 1\nZeile rot\n").size();
+    EXPECT_TRUE(formatBei(kursiv).fontItalic());
+    EXPECT_FALSE(formatBei(kursiv).fontUnderline());
+    EXPECT_TRUE(formatBei(kursiv + 7).fontUnderline());
+    EXPECT_FALSE(formatBei(kursiv + 7).fontItalic());
+}
+
+TEST_F(FormatierungTest, DerNeuesteTextGewinnt) {
+    // A long first text keeps the worker busy while the second run starts.
+    QString lang;
+    for (int i = 0; i < 20000; ++i) lang += QStringLiteral("[TITEL_3]alt[/TITEL_3] ");
+    zeigeLauf(lang);
+    zeigeLauf(QStringLiteral("[TITEL_2]neu[/TITEL_2]"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    Warte(100);
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("neu"));
+    EXPECT_EQ(formatBei(0).fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(formatBei(0).fontPointSize(), 14.0);
+}
+
+TEST_F(FormatierungTest, EingabefehlerVerdrängtEineAusstehendeFormatierung) {
+    QString lang;
+    for (int i = 0; i < 20000; ++i) lang += QStringLiteral("[TITEL_3]alt[/TITEL_3]¶");
+    zeigeLauf(lang);
+    w->zeigeEingabefehler(QStringLiteral("Es müssen mindestens zwei Knoten vorhanden sein."));
+    EXPECT_FALSE(w->TextThreadLäuft());
+    Warte(400);
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("Es müssen mindestens zwei Knoten vorhanden sein."));
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
+}
+
+TEST_F(FormatierungTest, EingabefehlerHältDenLaufendenTimerAn) {
+    // A delivered result whose styles are still being applied.
+    zeigeLauf(QStringLiteral("x"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+    Formatierungsergebnis e;
+    e.plainText = QStringLiteral("abcdef");
+    auto titel = std::make_shared<Tagdefinition>();
+    titel->bold = true;
+    for (int i = 0; i < 50; ++i) e.styles.push_back({0, 6, titel, QColor()});
+    w->TextThread_UserInterfaceUpdate(1, e);
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    w->zeigeEingabefehler(QStringLiteral("Es muss mindestens ein Stab vorhanden sein."));
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    Warte(100);
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("Es muss mindestens ein Stab vorhanden sein."));
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+}
+
+TEST_F(FormatierungTest, EinKnotenzugHältDieFormatierungAn) {
+    QString lang;
+    for (int i = 0; i < 20000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
+    zeigeLauf(lang);
+    w->StoppeTextThread();
+    Warte(400);
+    // Nothing delivered: the plain text stays in view, the styled area stays hidden.
+    EXPECT_TRUE(w->TextAreaNormal()->isVisible());
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    // The next run formats as usual.
+    zeigeLauf(QStringLiteral("[TITEL_1]b[/TITEL_1]"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("b"));
+}
+
+TEST_F(FormatierungTest, EinErgebnisOhneLäufeTauschtNachEinemTick) {
+    w->TextAreaStyled()->hide();
+    w->TextThread_UserInterfaceUpdate(1, Formatierungsergebnis{QStringLiteral("nur Text"), {}});
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("nur Text"));
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    w->FormatierungsTimer_Action();
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+}
+
+TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {
+    auto titel = std::make_shared<Tagdefinition>();
+    titel->bold = true;
+    w->TextThread_UserInterfaceUpdate(1, Formatierungsergebnis{QStringLiteral("ab"), {{1, 500, titel, QColor()}}});
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(w->tagFormatierungIndex, 1);
+    EXPECT_EQ(formatBei(1).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
+}
+
+TEST_F(FormatierungTest, SchließenHältEinenLaufendenWorkerAn) {
+    QString lang;
+    for (int i = 0; i < 200000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
+    zeigeLauf(lang);
+    EXPECT_TRUE(w->TextThreadLäuft());
+    bool beendet = false;
+    w->beenden = [&] { beendet = true; };
+    dialog.antworteKnopf(0);  // "Beenden"
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(beendet);
+    EXPECT_FALSE(w->TextThreadLäuft());
+}
+
+}  // namespace

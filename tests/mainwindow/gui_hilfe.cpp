@@ -1,0 +1,62 @@
+#include "gui_hilfe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+QApplication& GuiApp() {
+    static int argc = 1;
+    static char name[] = "test_mainwindow";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+bool WarteBis(const std::function<bool()>& pred, int millisekunden) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!pred()) {
+        if (uhr.elapsed() > millisekunden) return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void Warte(int millisekunden) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < millisekunden) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void BeantworteNächsteMeldung(const QString& knopf, std::function<void(QMessageBox*)> gesehen) {
+    auto versuch = std::make_shared<std::function<void(int)>>();
+    std::weak_ptr<std::function<void(int)>> schwach = versuch;
+    *versuch = [knopf, gesehen, schwach](int rest) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            auto selbst = schwach.lock();
+            if (selbst && rest > 0) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
+            return;
+        }
+        if (gesehen) gesehen(box);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == knopf) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    };
+    QTimer::singleShot(0, [versuch] { (*versuch)(500); });
+}
+
+QString TestAusgabeOrdner() {
+    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
+    if (ordner.isEmpty()) ordner = QDir::currentPath();
+    QDir().mkpath(ordner);
+    return ordner;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+class QMessageBox;
+
+// One QApplication for all tests of this program (offscreen under CTest).
+QApplication& GuiApp();
+
+// Processes events until pred holds or the time is up; returns pred's last value.
+bool WarteBis(const std::function<bool()>& pred, int millisekunden = 5000);
+// Processes events for the given time.
+void Warte(int millisekunden);
+
+// Arranges for the next modal message box to be answered with the button of that text; the
+// box's texts are handed to `gesehen` first. Returns at once.
+void BeantworteNächsteMeldung(const QString& knopf,
+                              std::function<void(QMessageBox*)> gesehen = nullptr);
+
+// Directory for pictures that a person may look at: STAVORA_TEST_OUT, else the current one.
+QString TestAusgabeOrdner();
