@@ -25,6 +25,9 @@ std::optional<qint64> LiesID(const QString& feld) {
     return static_cast<qint64>(*wert);
 }
 
+// A field as the message shows it: short, without control characters.
+QString ZumZeigen(const QString& feld) { return DateiTauglicherText(feld.trimmed()).left(40); }
+
 bool BeginntMit(const QString& zeile, QLatin1String kopf) {
     return zeile.trimmed().startsWith(kopf, Qt::CaseInsensitive);
 }
@@ -134,7 +137,7 @@ private:
         const double ganz = wert && std::isfinite(*wert) ? std::trunc(*wert) : 0.0;
         if (ganz < static_cast<double>(kKleinstesRaster) || ganz > static_cast<double>(kGroesstesRaster)) {
             fehler_ = QStringLiteral("Ungültige Rastergröße „%1“ in Zeile %2 (erlaubt sind 1 bis 100000 cm).")
-                          .arg(felder[1].trimmed().left(40), QString::number(zeilenNummer_));
+                          .arg(ZumZeigen(felder[1]), QString::number(zeilenNummer_));
             return;
         }
         struktur_.Raster = static_cast<qint64>(ganz);
@@ -145,7 +148,7 @@ private:
         const std::optional<qint64> id = LiesID(feld);
         if (!id) {
             fehler_ = QStringLiteral("Ungültige %1 „%2“ in Zeile %3 (erlaubt sind ganze Zahlen von 0 bis 999999).")
-                          .arg(art, feld.trimmed().left(40), QString::number(zeilenNummer_));
+                          .arg(art, ZumZeigen(feld), QString::number(zeilenNummer_));
         }
         return id;
     }

@@ -248,3 +248,36 @@ TEST_F(UndoMenue, RedoOfABarReplacesByIdAndFollowsMovedNodes) {
     EXPECT_EQ(m.beams.at(0).angle, 90.0);
     EXPECT_EQ(m.beams.at(0).name, QString());  // back with its default name
 }
+
+TEST_F(UndoMenue, UnknownKindIsUsedUpWithARefresh) {
+    const qint64 a = knoten(0, 0);
+    Befehl fremd;
+    fremd.typ = QStringLiteral("Verschieben");
+    fremd.nodeID = a;
+    m.UndoListe.push_back(fremd);
+    m.selectedNodeID = a;
+    ASSERT_TRUE(EditUndo_Action(m));
+    EXPECT_TRUE(m.node.contains(a));
+    EXPECT_EQ(m.UndoListe.size(), 1u);
+    EXPECT_TRUE(m.RedoListe.empty());
+    EXPECT_EQ(m.selectedNodeID, -1);
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
+}
+
+namespace {
+QStringList gLog;
+void SammleLog(QtMsgType, const QMessageLogContext&, const QString& text) { gLog << text; }
+}  // namespace
+
+TEST_F(UndoMenue, SupportRedoWritesItsDebugLine) {
+    const qint64 a = knoten(0, 0);
+    m.FügehinzuLager(a, QStringLiteral("festlager_unten"));
+    ASSERT_TRUE(EditUndo_Action(m));
+    gLog.clear();
+    const QtMessageHandler alt = qInstallMessageHandler(SammleLog);
+    const bool ok = EditRedo_Action(m);
+    qInstallMessageHandler(alt);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(gLog, QStringList{QStringLiteral("RedoLagerHinzufügen: supportType = festlager_unten")});
+    EXPECT_EQ(m.node.at(a).support, QStringLiteral("festlager_unten"));
+}
