@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include "app/toolbar_bilder.h"
+#include "drawing/ansicht_zuruecksetzen.h"
+#include "fileio/datei_importieren.h"
 #include "model/stavora_modell.h"
 
 #include <QDebug>
@@ -15,6 +17,8 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Stavora"));
     setApplicationVersion(Versionstext());
+    DateiImportieren = [](StavoraModell& m, const QString& pfad) { ::DateiImportieren(m, pfad); };
+    ZeichneZoomZurücksetzenUndZentrieren = [](StavoraModell& m) { ::ZeichneZoomZurücksetzenUndZentrieren(m); };
     ZeigeFehler = [](const QString& text) {
         QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Fehler"), text);
     };
@@ -87,15 +91,8 @@ void App::Event_DocumentOpened(const std::optional<QString>& pfad) {
         return;
     }
     StavoraModell& m = hauptfenster_();
-    // Import of the file layer; the main window hands it over until it is linked in here.
-    if (DateiImportieren)
-        DateiImportieren(m, *pfad);
-    else
-        qWarning() << "Kein Dateiimport verfügbar für" << *pfad;
+    DateiImportieren(m, *pfad);
     m.AktualisierenAlleElemente();
     m.RufeKomponentenListeAuf();
-    if (ZeichneZoomZurücksetzenUndZentrieren)
-        ZeichneZoomZurücksetzenUndZentrieren(m);
-    else if (m.ZeichneZoomZurücksetzenUndZentrieren)
-        m.ZeichneZoomZurücksetzenUndZentrieren();
+    ZeichneZoomZurücksetzenUndZentrieren(m);
 }

@@ -41,9 +41,9 @@ public:
     // window on first use. Delivers documents that were waiting for it.
     void SetzeHauptfenster(std::function<StavoraModell&()> zugang);
 
-    // The import of a structure file into the model (the file layer's DateiImportieren).
+    // The import of a structure file and the centring of the view (zoom 1, nodes centred in
+    // the canvas); the file layer's and the drawing's own by default, replaceable in tests.
     std::function<void(StavoraModell&, const QString&)> DateiImportieren;
-    // Centring of the view (zoom 1, nodes centred in the canvas); the model's hook when unset.
     std::function<void(StavoraModell&)> ZeichneZoomZurücksetzenUndZentrieren;
 
     // Shows the text of an exception caught at the event loop; a message box by default.

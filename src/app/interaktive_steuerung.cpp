@@ -1,7 +1,8 @@
 #include "app/interaktive_steuerung.h"
 
+#include "text/text_ohne_tags.h"
+
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTextEdit>
 
@@ -23,26 +24,10 @@ QString InteraktiveSteuerungText() {
     return zeilen.join(QLatin1Char('\n'));
 }
 
-namespace {
-
-// The text without its tags, "¶" turned into line ends.
-QString OhneTags(QString text) {
-    static const char* const tags[] = {"[TITEL_1]",         "[/TITEL_1]",      "[TITEL_2]",    "[/TITEL_2]",
-                                       "[TITEL_3]",         "[/TITEL_3]",      "[UNDERLINE_START]",
-                                       "[/UNDERLINE_END]",  "[ITALIC_START]",  "[/ITALIC_END]", "[/COLOR_END]"};
-    for (const char* tag : tags) text.remove(QLatin1String(tag));
-    static const QRegularExpression farbe(QStringLiteral(R"(\[COLOR_START:\d+,\s*\d+,\s*\d+\])"));
-    text.remove(farbe);
-    text.replace(QStringLiteral("¶"), QStringLiteral("\n"));
-    return text;
-}
-
-}  // namespace
-
 void ZeigeInteraktiveSteuerung(QTextEdit* area) {
-    area->setPlainText(OhneTags(InteraktiveSteuerungText()));
+    area->setPlainText(EntferneTextTags(InteraktiveSteuerungText()));
 }
 
 void ZeigeInteraktiveSteuerung(QPlainTextEdit* area) {
-    area->setPlainText(OhneTags(InteraktiveSteuerungText()));
+    area->setPlainText(EntferneTextTags(InteraktiveSteuerungText()));
 }

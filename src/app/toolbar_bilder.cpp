@@ -2,6 +2,8 @@
 
 #include "app/toolbar_symbole.h"
 
+#include <optional>
+
 namespace {
 
 std::function<QPixmap(const QStringList&)>& öffner() {
@@ -10,31 +12,33 @@ std::function<QPixmap(const QStringList&)>& öffner() {
 }
 
 // One slot per picture; a kept picture is never opened again.
+// (std::optional: a QPixmap may not be made before the application object.)
 struct Bildfach {
     const char* datei;
-    QPixmap pic;
+    std::optional<QPixmap> pic;
 };
 
 Bildfach fächer[] = {
-    {"accessories_calculator_accessories_calculator.png", {}},
-    {"edit_find_replace_edit_find_replace.png", {}},
-    {"office_x_office_drawing_drawing.png", {}},
-    {"document_open_document_open.png", {}},
-    {"floppy_media_floppy_media.png", {}},
-    {"edit_clear_clear_edit.png", {}},
-    {"add_add_list_list.png", {}},
-    {"template_drawing_x_office_drawing_office_template.png", {}},
-    {"search_search_system_system.png", {}},
-    {"preferences_system_preferences_system.png", {}},
-    {"surprise_face_face_surprise.png", {}},
-    {"text_x_generic_generic_text.png", {}},
+    {"accessories_calculator_accessories_calculator.png", std::nullopt},
+    {"edit_find_replace_edit_find_replace.png", std::nullopt},
+    {"office_x_office_drawing_drawing.png", std::nullopt},
+    {"document_open_document_open.png", std::nullopt},
+    {"floppy_media_floppy_media.png", std::nullopt},
+    {"edit_clear_clear_edit.png", std::nullopt},
+    {"add_add_list_list.png", std::nullopt},
+    {"template_drawing_x_office_drawing_office_template.png", std::nullopt},
+    {"search_search_system_system.png", std::nullopt},
+    {"preferences_system_preferences_system.png", std::nullopt},
+    {"surprise_face_face_surprise.png", std::nullopt},
+    {"text_x_generic_generic_text.png", std::nullopt},
 };
 
 QPixmap hole(int i) {
     Bildfach& fach = fächer[i];
-    if (!fach.pic.isNull()) return fach.pic;
-    fach.pic = PictureOpenFilesFromApp(QStringList{QString::fromLatin1(fach.datei)});
-    return fach.pic;
+    if (fach.pic) return *fach.pic;
+    QPixmap bild = PictureOpenFilesFromApp(QStringList{QString::fromLatin1(fach.datei)});
+    if (!bild.isNull()) fach.pic = bild;
+    return bild;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void SetzeBildÖffner(std::function<QPixmap(const QStringList&)> f) {
 }
 
 void VergissToolbarBilder() {
-    for (Bildfach& fach : fächer) fach.pic = QPixmap();
+    for (Bildfach& fach : fächer) fach.pic.reset();
 }
 
 QPixmap accessories_calculator_accessories_calculator() { return hole(0); }
