@@ -76,12 +76,14 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
             steuerung.AnzahlReihenfolgen.store(static_cast<qint64>(reihenfolgen.size()));
             e.AnzahlReihenfolgen = static_cast<qint64>(reihenfolgen.size());
             Melde(steuerung);
+            if (stoppen->load()) e.gestoppt = true;
 
             QSet<QString> geseheneSchlüssel;
             std::vector<std::size_t> stabPositionen;
             std::vector<char> umkehren;
             std::vector<QPointF> puffer;
             for (const Pfeilreihenfolge& reihenfolge : reihenfolgen) {
+                if (e.gestoppt) break;
                 if (stoppen->load(std::memory_order_relaxed)) {
                     e.gestoppt = true;
                     break;
