@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <ostream>
 
 // Builds small trusses for the solver tests. Coordinates are drawing units (40 per grid
 // step, z downwards); load angles are statics-frame degrees pointing to the arrow's tail,
@@ -49,6 +50,9 @@ struct Fachwerk {
 private:
     qint64 nächsteLast_ = 0;
 };
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // The lines of a solution text (line end CR LF), without the empty piece after the last one.
 inline QStringList Zeilen(const QString& text) {
