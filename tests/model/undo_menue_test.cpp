@@ -281,3 +281,44 @@ TEST_F(UndoMenue, SupportRedoWritesItsDebugLine) {
     EXPECT_EQ(gLog, QStringList{QStringLiteral("RedoLagerHinzufügen: supportType = festlager_unten")});
     EXPECT_EQ(m.node.at(a).support, QStringLiteral("festlager_unten"));
 }
+
+TEST_F(UndoMenue, UndoAndRedoAroundDeletionsReturnToTheStateBetween) {
+    const qint64 a = knoten(0, 0);
+    const qint64 b = knoten(80, 0);
+    const qint64 c = knoten(40, -80);
+    const qint64 d = knoten(160, 0);
+    m.FügehinzuStab(a, b);
+    m.FügehinzuStab(b, c);
+    m.FügehinzuStab(c, a);
+    m.FügehinzuStab(b, d);
+    m.FügehinzuKraft(c, 10, 90, QStringLiteral("F"));
+    m.FügehinzuKraft(d, 3, 0, QString());
+    m.FügehinzuLager(a, QStringLiteral("festlager_unten"));
+    m.FügehinzuLager(b, QStringLiteral("loslager_unten"));
+
+    // Deletions record nothing; each undo and redo after them returns to the same state.
+    m.LöscheKraft(d, 0);
+    m.LöschenKnoten(d);  // with its bar b-d
+    const Stand zwischen = stand();
+    const std::size_t befehle = m.UndoListe.size();
+    for (std::size_t n = 1; n <= 2; ++n) {  // the supports
+        for (std::size_t i = 0; i < n; ++i) ASSERT_TRUE(EditUndo_Action(m));
+        EXPECT_NE(stand(), zwischen);
+        for (std::size_t i = 0; i < n; ++i) ASSERT_TRUE(EditRedo_Action(m));
+        EXPECT_EQ(stand(), zwischen) << n;
+        EXPECT_EQ(m.UndoListe.size(), befehle);
+    }
+
+    // Further down: the load and the bar of the deleted node are used up, the others return.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(EditUndo_Action(m));  // supports
+    ASSERT_TRUE(EditUndo_Action(m));                              // load on d: gone
+    ASSERT_TRUE(EditUndo_Action(m));                              // load on c
+    ASSERT_TRUE(EditUndo_Action(m));                              // bar b-d: gone
+    ASSERT_TRUE(EditUndo_Action(m));                              // bar c-a
+    EXPECT_EQ(m.RedoListe.size(), 4u);
+    EXPECT_EQ(m.beams.size(), 2u);
+    EXPECT_TRUE(m.node.at(c).forces.empty());
+    while (EditRedo_Action(m)) {
+    }
+    EXPECT_EQ(stand(), zwischen);
+}
