@@ -121,7 +121,7 @@ TEST_F(UndoMenue, SupportUndoBuildsANewRedoCommandAndKeepsThePivot) {
     EXPECT_EQ(m.node.at(a).support, QString());
 }
 
-TEST_F(UndoMenue, DeletionsInBetweenAreRespected) {
+TEST_F(UndoMenue, DeletionsInBetweenAreHonoured) {
     const qint64 a = knoten(0, 0);
     const qint64 b = knoten(40, 0);
     const qint64 c = knoten(80, 0);
