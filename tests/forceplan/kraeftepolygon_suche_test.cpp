@@ -361,3 +361,25 @@ TEST(KraeftepolygonSuche, FehlerNachEinerLoesungBehaeltDieLoesung) {
     EXPECT_EQ(e.Lösungen.size(), 2u);
     EXPECT_EQ(e.aktuelleLösungsID, 0);
 }
+
+TEST(KraeftepolygonSuche, VonZweiSchliessendenMaskenGiltDieKleinere) {
+    // On one line: the load acts 10 kN to the right, S1 and S2 pull 3 kN each to the
+    // right, S3 10 kN to the left. Reversing S1 alone or S2 alone closes the polygon; the
+    // smaller mask reverses the bar that comes first in the order.
+    Testknoten t;
+    t.last(10.0, 180.0);
+    t.stab(0.0, 3.0);
+    t.stab(0.0, 3.0);
+    t.stab(180.0, 10.0);
+    const auto e = t.suche(Optionen(false, true));
+    ASSERT_EQ(e.Lösungen.size(), 6u);
+    for (const auto& l : e.Lösungen) {
+        bool ersterStab = true;
+        for (const auto& p : l.pfeile) {
+            if (p.name != S1 && p.name != S2) continue;
+            const double dx = p.endX - p.startX;
+            EXPECT_NEAR(dx, ersterStab ? -30.0 : 30.0, 1e-9) << Namen(l).join(',').toStdString();
+            ersterStab = false;
+        }
+    }
+}
