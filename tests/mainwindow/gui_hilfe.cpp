@@ -12,8 +12,10 @@ QApplication& GuiApp() {
     static char name[] = "test_mainwindow";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals go before function statics at exit, and a
+    // QApplication torn down after them crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 bool WarteBis(const std::function<bool()>& pred, int millisekunden) {

@@ -1,0 +1,193 @@
+// The main window's frame: title, sizes, the places of its controls and how they follow the
+// window's edges, the toolbar captions and the option menus, the user dialog.
+#include "app/main_menu_bar.h"
+#include "app/toolbar1.h"
+#include "app/vexa_splitter.h"
+#include "fenster_test_basis.h"
+#include "mainwindow/ankerflaeche.h"
+#include "mainwindow/fenster_dialog.h"
+#include "mainwindow/leinwand.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+TEST_F(FensterTest, TitelGrößenUndEinzigesFenster) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stavora - Version 2.1.52"));
+    EXPECT_EQ(w->minimumSize(), QSize(1000, 700));
+    EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
+    EXPECT_EQ(Stavora::vorhanden(), w.get());
+    EXPECT_EQ(&Stavora::instanz(), w.get());
+    EXPECT_EQ(w->menuBar(), MainMenuBar::Instanz());
+    // The colour table is loaded while the window opens.
+    EXPECT_FALSE(m().ZeichenFarben.empty());
+}
+
+TEST_F(FensterTest, SteuerelementeKachelnDenInhalt) {
+    const QRect canvas = w->Canvas1()->geometry();
+    const QRect bar = w->Vexa_Splitter1()->geometry();
+    const QRect styled = w->TextAreaStyled()->geometry();
+    const QRect normal = w->TextAreaNormal()->geometry();
+    const QRect liste = w->Komponenten()->geometry();
+    const QSize innen = w->Inhalt()->size();
+    EXPECT_EQ(canvas.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(canvas.width(), innen.width());
+    EXPECT_EQ(canvas.y() + canvas.height(), bar.y());
+    EXPECT_EQ(bar.height(), 12);
+    EXPECT_EQ(bar.y() + bar.height(), styled.y());
+    EXPECT_EQ(styled, normal);
+    EXPECT_EQ(styled.x() + styled.width(), liste.x());
+    EXPECT_EQ(liste.y(), styled.y());
+    EXPECT_EQ(liste.width(), 299);
+    EXPECT_EQ(styled.height(), 272);
+    EXPECT_EQ(liste.x() + liste.width(), innen.width());
+    EXPECT_EQ(styled.y() + styled.height(), innen.height());
+    EXPECT_EQ(w->Separator1()->geometry(), QRect(0, 0, innen.width(), 2));
+}
+
+TEST_F(FensterTest, GrößerWerdenFolgtDenAnkern) {
+    const QRect canvas = w->Canvas1()->geometry();
+    const QRect styled = w->TextAreaStyled()->geometry();
+    const QRect liste = w->Komponenten()->geometry();
+    const QRect bar = w->Vexa_Splitter1()->geometry();
+    w->resize(w->width() + 200, w->height() + 200);
+    ASSERT_TRUE(WarteBis([&] { return w->Canvas1()->width() == canvas.width() + 200; }));
+    EXPECT_EQ(w->Canvas1()->geometry(), canvas.adjusted(0, 0, 200, 200));
+    EXPECT_EQ(w->TextAreaStyled()->geometry(), styled.translated(0, 200).adjusted(0, 0, 200, 0));
+    EXPECT_EQ(w->TextAreaNormal()->geometry(), w->TextAreaStyled()->geometry());
+    EXPECT_EQ(w->Komponenten()->geometry(), liste.translated(200, 200));
+    EXPECT_EQ(w->Vexa_Splitter1()->geometry(), bar.translated(0, 200).adjusted(0, 0, 200, 0));
+}
+
+TEST_F(FensterTest, GrößenänderungZentriertDieZeichnung) {
+    m().ZoomFactor = 3.0;
+    m().OffsetX = 500;
+    m().OffsetY = -70;
+    w->resize(w->width() + 50, w->height() + 10);
+    ASSERT_TRUE(WarteBis([&] { return m().ZoomFactor == 1.0; }));
+    EXPECT_EQ(m().OffsetX, 0.0);  // no nodes: both offsets 0
+    EXPECT_EQ(m().OffsetY, 0.0);
+}
+
+TEST_F(FensterTest, WerkzeugleisteZeigtBeschriftungenUndMenüs) {
+    CustomToolbar1* leiste = w->CustomToolbar11();
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->ToolItemRaster->text(), QStringLiteral("Raster (100cm)"));
+    EXPECT_EQ(leiste->ToolItemDezimal->text(), QStringLiteral("Dezimalstellen (2)"));
+    EXPECT_EQ(leiste->ToolItemStab->text(), QStringLiteral("Einstellungen"));
+
+    auto menü = [](QAction* knopf) {
+        std::vector<std::pair<QString, bool>> out;
+        for (QAction* a : knopf->menu()->actions()) out.emplace_back(a->text(), a->isChecked());
+        return out;
+    };
+    ASSERT_NE(leiste->ToolItemRaster->menu(), nullptr);
+    const auto raster = menü(leiste->ToolItemRaster);
+    ASSERT_EQ(raster.size(), 9u);
+    for (const auto& [text, haken] : raster) EXPECT_EQ(haken, text == QStringLiteral("100")) << text.toStdString();
+    const auto dezimal = menü(leiste->ToolItemDezimal);
+    ASSERT_EQ(dezimal.size(), 15u);
+    EXPECT_EQ(dezimal.front().first, QStringLiteral("0"));
+    EXPECT_EQ(dezimal.back().first, QStringLiteral("14"));
+    for (const auto& [text, haken] : dezimal) EXPECT_EQ(haken, text == QStringLiteral("2"));
+    const auto optionen = menü(leiste->ToolItemStab);
+    const std::vector<std::pair<QString, bool>> erwartet = {
+        {QStringLiteral("Wert anzeigen"), true},
+        {QStringLiteral("Distanz anzeigen (wenn berechnet)"), false},
+        {QStringLiteral("Distanz anzeigen (wenn unberechnet)"), true},
+        {QStringLiteral("Schatten anzeigen (Test)"), false},
+        {QStringLiteral("Knotenzahl römisch anzeigen"), false},
+        {QStringLiteral("Prüfe auf Nullstäbe vor Berechnung"), true},
+        {QStringLiteral("Einheiten anzeigen"), false},
+    };
+    EXPECT_EQ(optionen, erwartet);
+}
+
+TEST_F(FensterTest, EinstellungenSchaltenNurIhreFlagge) {
+    QAction* knopf = w->CustomToolbar11()->ToolItemStab;
+    auto wähle = [&](const QString& text) {
+        for (QAction* a : knopf->menu()->actions())
+            if (a->text() == text) {
+                a->trigger();
+                return;
+            }
+        FAIL() << text.toStdString();
+    };
+    wähle(QStringLiteral("Einheiten anzeigen"));
+    EXPECT_TRUE(m().EinheitenAnzeigen);
+    wähle(QStringLiteral("Knotenzahl römisch anzeigen"));
+    EXPECT_TRUE(m().isRömisch);
+    wähle(QStringLiteral("Prüfe auf Nullstäbe vor Berechnung"));
+    EXPECT_FALSE(m().NullStabPrüfung);
+    EXPECT_TRUE(m().StabWertAnzeigen);
+    QCoreApplication::processEvents();  // the old menu goes
+    std::vector<bool> haken;
+    for (QAction* a : knopf->menu()->actions()) haken.push_back(a->isChecked());
+    EXPECT_EQ(haken, (std::vector<bool>{true, false, true, false, true, false, true}));
+    wähle(QStringLiteral("Einheiten anzeigen"));
+    EXPECT_FALSE(m().EinheitenAnzeigen);
+    // A text that names no option changes nothing; no calculation ran.
+    w->CustomToolbar11_MenuItemSelected(QStringLiteral("toolitemstab"), QStringLiteral("gibt es nicht"));
+    EXPECT_TRUE(m().isRömisch);
+    EXPECT_EQ(m().Ausgabestring, QStringLiteral("0"));
+}
+
+TEST_F(FensterTest, DieLeisteUndDieTextbereicheSindGeschützt) {
+    EXPECT_TRUE(w->TextAreaStyled()->isReadOnly());
+    EXPECT_TRUE(w->TextAreaNormal()->isReadOnly());
+    EXPECT_TRUE(w->TextAreaStyled()->tabChangesFocus());
+    EXPECT_EQ(w->TextAreaStyled()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w->Komponenten()->columnCount(), 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// The message boxes of the window's user dialog
+
+TEST(FensterDialogTest, FrageMitKnöpfenZeigtGenauDieTexte) {
+    GuiApp();
+    FensterDialog d;
+    QString text, titel;
+    QStringList knöpfe;
+    BeantworteNächsteMeldung(QStringLiteral("Abbrechen"), [&](QMessageBox* box) {
+        text = box->text();
+        titel = box->windowTitle();
+        for (auto* b : box->buttons()) knöpfe << b->text();
+    });
+    const int antwort = d.frageMitKnoepfen(QStringLiteral("Möchten Sie die Anwendung wirklich beenden?"),
+                                           QStringLiteral("Beenden bestätigen"),
+                                           {QStringLiteral("Beenden"), QStringLiteral("Abbrechen")});
+    EXPECT_EQ(antwort, 1);
+    EXPECT_EQ(text, QStringLiteral("Möchten Sie die Anwendung wirklich beenden?"));
+    EXPECT_EQ(titel, QStringLiteral("Beenden bestätigen"));
+    EXPECT_TRUE(knöpfe.contains(QStringLiteral("Beenden")));
+    EXPECT_TRUE(knöpfe.contains(QStringLiteral("Abbrechen")));
+    EXPECT_EQ(knöpfe.size(), 2);
+}
+
+TEST(FensterDialogTest, ErklärungUndJaNein) {
+    GuiApp();
+    FensterDialog d;
+    QString info;
+    BeantworteNächsteMeldung(QStringLiteral("Ja, alles löschen"), [&](QMessageBox* box) { info = box->informativeText(); });
+    EXPECT_EQ(d.frageMitErklaerung(QStringLiteral("Möchten Sie wirklich alles löschen?"),
+                                   QStringLiteral("Diese Aktion kann nicht rückgängig gemacht werden."),
+                                   {QStringLiteral("Ja, alles löschen"), QStringLiteral("Abbrechen")}),
+              0);
+    EXPECT_EQ(info, QStringLiteral("Diese Aktion kann nicht rückgängig gemacht werden."));
+    BeantworteNächsteMeldung(QStringLiteral("Ja"));
+    EXPECT_TRUE(d.frageJaNein(QStringLiteral("Wirklich?")));
+    BeantworteNächsteMeldung(QStringLiteral("Nein"));
+    EXPECT_FALSE(d.frageJaNein(QStringLiteral("Wirklich?")));
+    QString gezeigt;
+    BeantworteNächsteMeldung(QStringLiteral("OK"), [&](QMessageBox* box) { gezeigt = box->text(); });
+    d.meldung(QStringLiteral("Knoten existiert nicht."));
+    EXPECT_EQ(gezeigt, QStringLiteral("Knoten existiert nicht."));
+}
+
+}  // namespace
