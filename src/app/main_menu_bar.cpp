@@ -53,6 +53,8 @@ void MainMenuBar::NeuerEintrag(const QString& menüName, const QString& name, co
     eintrag->setProperty("AutoEnable", true);
     eintrag->setText(text);
     eintrag->setVisible(true);
+    // Ordinary entries everywhere: no platform heuristic makes "E&xit" its quit item.
+    eintrag->setMenuRole(QAction::NoRole);
     if (text == QStringLiteral("-")) {
         eintrag->setSeparator(true);
     } else {
