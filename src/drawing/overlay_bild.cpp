@@ -22,8 +22,13 @@ QImage ErstelleOverlayBild(double breite, double hoehe, const QString& text, con
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont schrift(Zeichenflaeche::verfuegbareSchrift(QStringLiteral("Geneva")));
-    schrift.setPixelSize(std::max(12, std::min(w / 10, 72)));
     schrift.setBold(true);
+    // As large as fits into four fifths of the width, at most 64 pixels.
+    schrift.setPixelSize(64);
+    double breitesteZeile = 1;
+    for (const QString& zeile : text.split(u'\n'))
+        breitesteZeile = std::max(breitesteZeile, QFontMetricsF(schrift, &bild).horizontalAdvance(zeile));
+    schrift.setPixelSize(std::max(8, std::min(64, static_cast<int>(64 * 0.8 * w / breitesteZeile))));
     p.setFont(schrift);
     p.setPen(farbe);
     const QFontMetricsF fm(schrift, &bild);

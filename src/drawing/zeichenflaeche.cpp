@@ -67,7 +67,7 @@ QFont Zeichenflaeche::aktuelleSchrift() const {
 QPen Zeichenflaeche::stiftFuer(const QColor& c, double breite) const {
     QPen pen(c);
     pen.setWidthF(breite);
-    pen.setCapStyle(rund_ ? Qt::RoundCap : Qt::FlatCap);
+    pen.setCapStyle(rund_ ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(rund_ ? Qt::RoundJoin : Qt::MiterJoin);
     if (!strichmuster_.empty() && breite > 0) {
         QList<qreal> muster;

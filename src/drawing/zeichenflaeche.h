@@ -24,7 +24,9 @@ class QPainter;
 // routines therefore hand in line ends moved by (-p/2, -p/2) when they want a line centred on
 // a point. Qt centres its pen on the line, so DrawLine adds (p/2, p/2) back: a shaft drawn from
 // (x - p/2, z - p/2) is centred on x, z and meets an unshifted arrow head or triangle there.
-// Filled shapes and outlines of ovals and paths are drawn where they are given.
+// The pen's square reaches p/2 beyond either end of a line (square caps, or round caps once
+// the drawing pass asks for them). Filled shapes and outlines of ovals and paths are drawn
+// where they are given.
 //
 // Colours are Qt colours (alpha 255 = opaque); see farbe.h for the colour file's sense.
 //
