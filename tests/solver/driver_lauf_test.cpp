@@ -1,0 +1,292 @@
+// The solution run on the model: input checks, text frame, pivot choice and switch, run end
+// and hand-over, reports, and the fixed-support reaction test.
+
+#include "solver/berechne_alles.h"
+#include "solver/drehpunkt_wechsel.h"
+#include "solver/festlager_reaktion.h"
+#include "solver/fachwerk_fixture.h"
+#include "support/skript_dialog.h"
+#include "text/loesungs_anzeige.h"
+#include "text/text_ohne_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+struct Anzeige : LoesungsAnzeige {
+    QStringList ohneTags, formatierung, fehler;
+    bool werfen = false;
+    void zeigeTextOhneTags(const QString& t) override {
+        if (werfen) throw std::runtime_error("Anzeige kaputt");
+        ohneTags << t;
+    }
+    void starteFormatierung(const QString& t) override { formatierung << t; }
+    void zeigeEingabefehler(const QString& t) override { fehler << t; }
+};
+
+struct Lauf : ::testing::Test {
+    Fachwerk f;
+    SkriptDialog dialog;
+    Anzeige anzeige;
+    void SetUp() override {
+        f.m.setzeDialog(&dialog);
+        f.m.loesungsAnzeige = &anzeige;
+    }
+    // Fixed support, roller, load at the top: statically determinate.
+    void Dreieck(double winkel = 90.0) {
+        f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, -120);
+        f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, winkel).Fertig();
+    }
+    QString Text() const { return f.m.Ausgabestring; }
+};
+
+TEST(FestlagerReaktion, Tabelle) {
+    StavoraModell m;
+    struct Fall {
+        const char* lager;
+        double rx, rz;
+        bool soll;
+    } faelle[] = {
+        {"", 0, 0, true},
+        {"loslager_unten", 0, 0, true},
+        {"festlager_unten", 0, 0, false},
+        {"festlager_links", 0.001, -0.001, false},
+        {"festlager_links", 0.0011, 0, true},
+        {"festlager_oben", 0, -2.5, true},
+        {"Festlager_unten", 0, 0, false},
+        {"festlager", 0, 0, false},
+        {"festlage", 0, 0, true},
+        {"festlager_unten", std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {"festlager_unten", std::numeric_limits<double>::infinity(), 0, true},
+    };
+    for (const auto& fall : faelle) {
+        KnotenDaten k;
+        k.support = QString::fromUtf8(fall.lager);
+        k.reactionX = fall.rx;
+        k.reactionZ = fall.rz;
+        EXPECT_EQ(PrüfeObFestlagerReaktionVorhanden(m, k), fall.soll) << fall.lager << " " << fall.rx << " " << fall.rz;
+    }
+}
+
+TEST_F(Lauf, AbgelehnteEingabeWirdAngezeigtUndBeendetDenLauf) {
+    // Empty structure.
+    BerechneAlles(f.m);
+    EXPECT_EQ(anzeige.fehler, QStringList{"Es müssen mindestens zwei Knoten vorhanden sein."});
+    EXPECT_EQ(Text(), QStringLiteral("Es müssen mindestens zwei Knoten vorhanden sein.\r\n"));
+    EXPECT_TRUE(anzeige.ohneTags.isEmpty());
+    EXPECT_TRUE(anzeige.formatierung.isEmpty());
+
+    // A grid size of 0 (only a file brings it) would make every length 0.
+    Dreieck();
+    f.m.Raster = 0;
+    BerechneAlles(f.m);
+    EXPECT_EQ(anzeige.fehler.last(), QStringLiteral("Die Rastergröße muss größer als 0 sein."));
+    f.m.Raster = -100;
+    BerechneAlles(f.m);
+    EXPECT_EQ(anzeige.fehler.last(), QStringLiteral("Die Rastergröße muss größer als 0 sein."));
+    EXPECT_EQ(Text(), QStringLiteral("Die Rastergröße muss größer als 0 sein.\r\n"));
+
+    f.m.Raster = 100;
+    f.K(1).support = QStringLiteral("gleitlager");
+    f.K(1).name = QStringLiteral("B");
+    BerechneAlles(f.m);
+    EXPECT_EQ(anzeige.fehler.last(), QStringLiteral("Unbekannte Lagerart am Knoten B: gleitlager"));
+    EXPECT_TRUE(anzeige.ohneTags.isEmpty());
+    EXPECT_TRUE(dialog.protokoll.empty());
+}
+
+TEST_F(Lauf, RichtungskonfliktEndetOhneText) {
+    f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, 0);
+    f.Stab(0, 0, 1).Stab(1, 0, 2).Last(1, 1, 90).Fertig();
+    BerechneAlles(f.m);
+    EXPECT_EQ(Text(), QString());
+    EXPECT_EQ(dialog.meldungen().size(), 1);
+    EXPECT_TRUE(anzeige.fehler.isEmpty());
+    EXPECT_TRUE(anzeige.ohneTags.isEmpty());
+}
+
+TEST_F(Lauf, ÜbergabeAmEndeUndWiederholterLauf) {
+    Dreieck();
+    BerechneAlles(f.m);
+    ASSERT_EQ(anzeige.ohneTags.size(), 1);
+    ASSERT_EQ(anzeige.formatierung.size(), 1);
+    const QString text = Text();
+    EXPECT_FALSE(text.contains(QStringLiteral("\r\n")));
+    EXPECT_FALSE(text.contains(u'\t'));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("¶┌── [TITEL_1]Schritt 1")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("¶└───────────────────────────────¶")));
+    EXPECT_EQ(anzeige.formatierung[0], text);
+    EXPECT_EQ(anzeige.ohneTags[0], EntferneTextTags(text));
+    EXPECT_TRUE(dialog.protokoll.empty());
+
+    // The second supported node became the pivot and stays it.
+    EXPECT_TRUE(f.K(1).istDrehpunkt.value_or(false));
+    EXPECT_FALSE(f.K(0).istDrehpunkt.has_value());
+    EXPECT_NEAR(f.K(0).reactionZ, 5.0, 1e-9);
+    EXPECT_NEAR(f.K(1).reactionZ, 5.0, 1e-9);
+    EXPECT_TRUE(f.S(0).force.has_value());
+
+    // A second run replaces the text, never adds to it.
+    BerechneAlles(f.m);
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(anzeige.ohneTags.size(), 2);
+}
+
+TEST_F(Lauf, OhneNullstabprüfungFolgtSchritt3AufSchritt1) {
+    Dreieck();
+    f.m.NullStabPrüfung = false;
+    BerechneAlles(f.m);
+    EXPECT_FALSE(Text().contains(QStringLiteral("Schritt 2")));
+    EXPECT_TRUE(Text().contains(QStringLiteral("───¶¶┌── [TITEL_1]Schritt 3: Kraftzerlegung an den Knoten[/TITEL_1]¶")));
+}
+
+TEST_F(Lauf, NichtGenauZweiLagerUndZweiFestlager) {
+    Dreieck();
+    f.K(1).support.clear();
+    BerechneAlles(f.m);
+    EXPECT_TRUE(Text().contains(QStringLiteral("└───────────────────────────────¶"
+                                               "  Es sind nicht genau zwei Lager vorhanden. Berechnung nicht möglich.¶"
+                                               "¶┌── [TITEL_1]Schritt 5")));
+
+    f.K(1).support = QStringLiteral("festlager_unten");
+    BerechneAlles(f.m);
+    EXPECT_FALSE(Text().contains(QStringLiteral("Schritt 4")));
+    EXPECT_FALSE(Text().contains(QStringLiteral("nicht genau zwei Lager")));
+    EXPECT_TRUE(Text().contains(QStringLiteral("[/TITEL_1]¶└───────────────────────────────¶¶┌── [TITEL_1]Schritt 5")));
+}
+
+TEST_F(Lauf, AufgeschobeneStäbeMeldenGrenzeUndBerichtEinmal) {
+    // A square with both diagonals: every node has three unknown bars.
+    f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 160, -160).Knoten(3, 0, -160);
+    f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 3).Stab(3, 3, 0).Stab(4, 0, 2).Stab(5, 1, 3).Last(2, 10, 90).Last(3, 10, 90).Fertig();
+    BerechneAlles(f.m);
+    const QStringList meldungen = dialog.meldungen();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[0], QStringLiteral("Die Berechnung wurde gestoppt, da die maximale Anzahl von 12 Iterationen erreicht "
+                                           "wurde. Überprüfe die Struktur auf mögliche Inkonsistenzen."));
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:")));
+    EXPECT_EQ(Text().count(QStringLiteral("¶Warnung: Stab ")), 6);
+    EXPECT_TRUE(Text().contains(QStringLiteral("¶Warnung: Stab S₁ wurde nicht berechnet.¶")));
+    EXPECT_TRUE(Text().endsWith(QStringLiteral("wurde nicht berechnet.¶└───────────────────────────────¶")));
+    EXPECT_EQ(anzeige.ohneTags.size(), 1);
+    // No node is judged while bars are open.
+    for (const auto& [id, k] : f.m.node) EXPECT_FALSE(k.color.has_value());
+}
+
+TEST_F(Lauf, GleichgewichtsfarbenAusDerTabelleOderErsatz) {
+    Dreieck();
+    BerechneAlles(f.m);
+    for (const auto& [id, k] : f.m.node) EXPECT_EQ(k.color, QColor(214, 239, 152)) << id;
+    f.m.ZeichenFarben.insert_or_assign(QStringLiteral("KnotenGleichgewicht"), QColor(1, 2, 3));
+    BerechneAlles(f.m);
+    for (const auto& [id, k] : f.m.node) EXPECT_EQ(k.color, QColor(1, 2, 3)) << id;
+}
+
+// One fixed support only: the loads cannot be balanced at node 2.
+void EinLager(Fachwerk& f) {
+    f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0).Knoten(2, 80, -120);
+    f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, 90).Last(1, 3, 0).Fertig();
+}
+
+TEST_F(Lauf, UngleichgewichtAbbrechenMeldetNurEinmal) {
+    EinLager(f);
+    BerechneAlles(f.m);
+    ASSERT_EQ(dialog.fragen().size(), 1);
+    EXPECT_TRUE(dialog.fragen()[0].contains(QStringLiteral(" ist nicht im Gleichgewicht!\n\nFx = ")));
+    EXPECT_EQ(dialog.protokoll[0].knoepfe, (QStringList{"Ja (Drehpunkt wechseln)", "Abbrechen"}));
+    EXPECT_EQ(f.m.DrehpunktWechselVersuche, 0);
+    EXPECT_EQ(anzeige.ohneTags.size(), 1);
+    bool ungleich = false;
+    for (const auto& [id, k] : f.m.node) ungleich |= k.color == QColor(247, 220, 111);
+    EXPECT_TRUE(ungleich);
+}
+
+TEST_F(Lauf, DrehpunktwechselOhneAnderesLagerZeigtDenTextTrotzdem) {
+    EinLager(f);
+    f.K(0).istDrehpunkt = true;
+    dialog.antworteKnopf(0);
+    BerechneAlles(f.m);
+    EXPECT_TRUE(dialog.meldungen().contains(QStringLiteral("Kein alternatives Lager zum Wechseln des Drehpunkts gefunden.")));
+    EXPECT_EQ(f.m.DrehpunktWechselVersuche, 1);
+    ASSERT_EQ(anzeige.ohneTags.size(), 1);
+    EXPECT_TRUE(anzeige.ohneTags[0].contains(QStringLiteral("Schritt 5")));
+    EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
+
+    // The next imbalance gives up at once and resets the offer.
+    dialog.leeren();
+    BerechneAlles(f.m);
+    EXPECT_TRUE(dialog.fragen().isEmpty());
+    ASSERT_FALSE(dialog.meldungen().isEmpty());
+    EXPECT_TRUE(dialog.meldungen()[0].startsWith(QStringLiteral("Gleichgewicht nicht erreichbar!")));
+    EXPECT_EQ(f.m.DrehpunktWechselVersuche, 0);
+}
+
+TEST_F(Lauf, DrehpunktwechselRechnetNeuUndZeigtNurDenNeuenLauf) {
+    // Two supports whose reactions cannot hold the load: the roller's reaction passes
+    // through the fixed support.
+    f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_links").Knoten(2, 80, -120);
+    f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, 90).Fertig();
+    dialog.antworteKnopf(0);
+    BerechneAlles(f.m);
+    EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
+    EXPECT_FALSE(f.K(1).istDrehpunkt.has_value());
+    EXPECT_EQ(anzeige.ohneTags.size(), 1);  // the outer run shows nothing
+    EXPECT_TRUE(Text().contains(QStringLiteral("(Drehpunkt: Lager von Knoten 1):")));
+    EXPECT_TRUE(Text().contains(QStringLiteral("[FEHLER] Die Lager können das Moment nicht aufnehmen")));
+    EXPECT_EQ(f.m.DrehpunktWechselVersuche, 0);  // the inner run gave up
+    EXPECT_EQ(f.K(1).reactionX, 0.0);  // step 4 wrote no reaction, step 5 none for a roller
+}
+
+TEST_F(Lauf, WechsleDrehpunktWähltDasAndereLager) {
+    Dreieck();
+    f.K(1).istDrehpunkt = true;
+    EXPECT_TRUE(WechsleDrehpunktUndBerechneNeu(f.m));
+    EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
+    EXPECT_FALSE(f.K(1).istDrehpunkt.has_value());
+    EXPECT_TRUE(WechsleDrehpunktUndBerechneNeu(f.m));
+    EXPECT_TRUE(f.K(1).istDrehpunkt.value_or(false));
+
+    // A stray mark on a node without support counts as the current pivot and moves.
+    f.K(1).istDrehpunkt.reset();
+    f.K(2).istDrehpunkt = true;
+    EXPECT_TRUE(WechsleDrehpunktUndBerechneNeu(f.m));
+    EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
+    EXPECT_FALSE(f.K(2).istDrehpunkt.has_value());
+
+    // Only one support, and it is the pivot: nothing to switch to.
+    f.K(1).support.clear();
+    dialog.leeren();
+    anzeige.ohneTags.clear();
+    EXPECT_FALSE(WechsleDrehpunktUndBerechneNeu(f.m));
+    EXPECT_EQ(dialog.meldungen(), QStringList{"Kein alternatives Lager zum Wechseln des Drehpunkts gefunden."});
+    EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
+    EXPECT_TRUE(anzeige.ohneTags.isEmpty());
+}
+
+TEST_F(Lauf, KeinFehlerVerlässtDenLauf) {
+    Dreieck();
+    anzeige.werfen = true;
+    EXPECT_NO_THROW(BerechneAlles(f.m));
+    EXPECT_EQ(dialog.meldungen(), QStringList{"Bei der Berechnung ist ein Fehler aufgetreten: Anzeige kaputt"});
+}
+
+TEST_F(Lauf, AufwärtslastSchreibtDieGleichungMitVorzeichen) {
+    Dreieck(270.0);
+    BerechneAlles(f.m);
+    EXPECT_TRUE(Text().contains(QStringLiteral("aus vertikalem Gleichgewicht: -10.0 kN - (-5.0) kN = -5.0 kN")))
+        << Text().toStdString();
+}
+
+TEST_F(Lauf, NichtEndlicheLastSchreibtFehlerUndKeineReaktionen) {
+    Dreieck();
+    f.K(2).forces[0].magnitude = std::numeric_limits<double>::infinity();
+    EXPECT_NO_THROW(BerechneAlles(f.m));
+    EXPECT_TRUE(Text().contains(QStringLiteral("[FEHLER] Die Lager können das Moment nicht aufnehmen")));
+    EXPECT_EQ(f.K(1).reactionZ, 0.0);
+}
+
+}  // namespace
