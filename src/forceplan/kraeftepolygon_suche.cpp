@@ -39,6 +39,43 @@ void Abschließen(Kraftsimulationsergebnis& e, std::vector<Kräftepolygonlösung
     }
 }
 
+// Buffers reused from one order to the next.
+struct Arbeitsspeicher {
+    std::vector<std::size_t> stabPositionen;
+    std::vector<char> umkehren;
+    std::vector<QPointF> punkte;
+};
+
+// Lays one order under the senses of its bar arrows, smallest mask first, and returns the
+// first chain that closes and is accepted. Later masks of the order are not tried: they
+// have the same names and so the same key. Only bar arrows have a choice of sense, so the
+// masks count over them alone; bit j belongs to the j-th bar of the order, which keeps the
+// ascending order that masks over all positions would have.
+std::optional<Kräftepolygonlösung> SucheInReihenfolge(const Pfeilreihenfolge& reihenfolge,
+                                                      const Kraftsimulationsauftrag& auftrag,
+                                                      QSet<QString>& geseheneSchlüssel,
+                                                      const std::atomic<bool>* stoppen, Arbeitsspeicher& speicher) {
+    auto& stäbe = speicher.stabPositionen;
+    stäbe.clear();
+    for (std::size_t k = 0; k < reihenfolge.size(); ++k)
+        if (reihenfolge[k]->typ == Pfeiltyp::Stab) stäbe.push_back(k);
+    if (stäbe.size() > kMaxStabpfeile) return std::nullopt;
+    const quint64 maskenzahl = quint64(1) << stäbe.size();
+
+    const Kettenvorlage vorlage(reihenfolge, auftrag.Pfeilmaßstab, auftrag.Schließtoleranz);
+    speicher.umkehren.assign(reihenfolge.size(), 0);
+    for (quint64 maske = 0; maske < maskenzahl; ++maske) {
+        if (stoppen->load(std::memory_order_relaxed)) return std::nullopt;
+        for (std::size_t j = 0; j < stäbe.size(); ++j) speicher.umkehren[stäbe[j]] = (maske >> j) & 1u;
+        std::optional<GeschlosseneKette> kette = vorlage.Lege(speicher.umkehren, auftrag.farben, stoppen, speicher.punkte);
+        if (!kette) continue;
+        std::optional<Kräftepolygonlösung> lösung =
+            NimmGeschlosseneKetteAn(std::move(*kette), auftrag.optionen.NurOhneKreuzung, geseheneSchlüssel);
+        if (lösung) return lösung;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
@@ -66,12 +103,7 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
             std::vector<Pfeilreihenfolge> reihenfolgen;
             steuerung.PermutationLäuft.store(true);
             Melde(steuerung);
-            try {
-                ErzeugeZufälligePermutationen(pfeile, reihenfolgen, kPermutationsVersuche, zufall, stoppen);
-            } catch (...) {
-                steuerung.PermutationLäuft.store(false);
-                throw;
-            }
+            ErzeugeZufälligePermutationen(pfeile, reihenfolgen, kPermutationsVersuche, zufall, stoppen);
             steuerung.PermutationLäuft.store(false);
             steuerung.AnzahlReihenfolgen.store(static_cast<qint64>(reihenfolgen.size()));
             e.AnzahlReihenfolgen = static_cast<qint64>(reihenfolgen.size());
@@ -79,12 +111,9 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
             if (stoppen->load()) e.gestoppt = true;
 
             QSet<QString> geseheneSchlüssel;
-            std::vector<std::size_t> stabPositionen;
-            std::vector<char> umkehren;
-            std::vector<QPointF> puffer;
+            Arbeitsspeicher speicher;
             for (const Pfeilreihenfolge& reihenfolge : reihenfolgen) {
-                if (e.gestoppt) break;
-                if (stoppen->load(std::memory_order_relaxed)) {
+                if (e.gestoppt || stoppen->load(std::memory_order_relaxed)) {
                     e.gestoppt = true;
                     break;
                 }
@@ -92,45 +121,13 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
                 ++e.AnzahlVersuchteReihenfolgen;
                 steuerung.AnzahlVersuchteReihenfolgen.store(e.AnzahlVersuchteReihenfolgen, std::memory_order_relaxed);
 
-                // Only bar arrows have a choice of sense: count masks over them alone. Bit j
-                // belongs to the j-th bar of the order, so the masks come in the same
-                // ascending order as masks over all positions would.
-                stabPositionen.clear();
-                for (std::size_t k = 0; k < reihenfolge.size(); ++k)
-                    if (reihenfolge[k]->typ == Pfeiltyp::Stab) stabPositionen.push_back(k);
-                if (stabPositionen.size() > kMaxStabpfeile) continue;
-                const quint64 maskenzahl = quint64(1) << stabPositionen.size();
-
-                const Kettenvorlage vorlage(reihenfolge, auftrag.Pfeilmaßstab, auftrag.Schließtoleranz);
-                umkehren.assign(reihenfolge.size(), 0);
-                bool ende = false;
-                for (quint64 maske = 0; maske < maskenzahl; ++maske) {
-                    if (stoppen->load(std::memory_order_relaxed)) {
-                        e.gestoppt = true;
-                        ende = true;
-                        break;
-                    }
-                    for (std::size_t j = 0; j < stabPositionen.size(); ++j)
-                        umkehren[stabPositionen[j]] = (maske >> j) & 1u;
-                    std::optional<GeschlosseneKette> kette = vorlage.Lege(umkehren, auftrag.farben, stoppen, puffer);
-                    if (!kette) continue;
-                    std::optional<Kräftepolygonlösung> lösung =
-                        NimmGeschlosseneKetteAn(std::move(*kette), auftrag.optionen.NurOhneKreuzung, geseheneSchlüssel);
-                    if (!lösung) continue;
-
-                    gefunden.push_back(std::move(*lösung));
-                    e.AnzahlGefundeneLösungen = static_cast<qint64>(gefunden.size());
-                    steuerung.AnzahlGefundeneLösungen.store(e.AnzahlGefundeneLösungen);
-                    Melde(steuerung);
-                    if (static_cast<qint64>(gefunden.size()) >= auftrag.optionen.MaxAnzahlSimulationen) ende = true;
-                    if (stoppen->load()) {
-                        e.gestoppt = true;
-                        ende = true;
-                    }
-                    // Every later mask of this order has the same key: leave the order.
-                    break;
-                }
-                if (ende) break;
+                std::optional<Kräftepolygonlösung> lösung =
+                    SucheInReihenfolge(reihenfolge, auftrag, geseheneSchlüssel, stoppen, speicher);
+                if (!lösung) continue;
+                gefunden.push_back(std::move(*lösung));
+                e.AnzahlGefundeneLösungen = static_cast<qint64>(gefunden.size());
+                steuerung.AnzahlGefundeneLösungen.store(e.AnzahlGefundeneLösungen);
+                Melde(steuerung);
             }
         }
     } catch (const std::exception& ex) {
@@ -138,7 +135,7 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
     } catch (...) {
         e.fehler = Fehlertext("unbekannter Fehler");
     }
-    steuerung.PermutationLäuft.store(false);
+    steuerung.PermutationLäuft.store(false);  // also after an error while the orders were drawn
 
     Abschließen(e, std::move(gefunden), auftrag.optionen.NurMaxWinkelLösungen);
     if (e.gestoppt) steuerung.Stoppen.store(false);
