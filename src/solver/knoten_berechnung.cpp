@@ -2,22 +2,13 @@
 
 #include "model/lagerart.h"
 #include "model/stavora_modell.h"
+#include "solver/festlager_reaktion.h"
 #include "solver/gleichgewichtsbilanz.h"
 #include "solver/knoten_faelle.h"
 #include "solver/text_bausteine.h"
 #include "solver/unbekannte_staebe.h"
 
-#include <cmath>
-
 namespace {
-
-constexpr double kNull = 0.001;  // kN
-
-// A fixed support counts as having its reactions once one of them exceeds the zero limit.
-bool FestlagerReaktionVorhanden(const KnotenDaten& knoten) {
-    if (!IstFestlager(knoten.support)) return true;
-    return std::fabs(knoten.reactionX) > kNull || std::fabs(knoten.reactionZ) > kNull;
-}
 
 // A fixed support whose bars are all known takes up what the node still lacks.
 void BerechneFestlagerReaktionen(StavoraModell& m, qint64 nodeID, const Gleichgewichtsbilanz& bilanz, QString& block,
@@ -64,7 +55,7 @@ void BerechneKnoten(StavoraModell& m, qint64 nodeID, Lösungslauf& lauf) {
                     QStringLiteral("[/TITEL_2]") + Text::ZE;
 
     bool anhängen = false;
-    if (unbekannt->empty() && IstFestlager(knoten.support) && !FestlagerReaktionVorhanden(knoten)) {
+    if (unbekannt->empty() && IstFestlager(knoten.support) && !PrüfeObFestlagerReaktionVorhanden(m, knoten)) {
         BerechneFestlagerReaktionen(m, nodeID, *bilanz, block, lauf);
         anhängen = true;
     } else if (unbekannt->size() == 1) {
