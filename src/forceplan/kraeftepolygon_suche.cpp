@@ -158,5 +158,12 @@ Kraftsimulationsergebnis FühreKraftsimulationAus(const Kraftsimulationsauftrag&
     if (!e.Lösungen.empty()) e.aktuelleLösungsID = (e.aktuelleLösungsID + 1) % static_cast<qint64>(e.Lösungen.size());
     e.SimulationBeendet = true;
     qCDebug(kraeftepolygonLog).noquote() << QStringLiteral("beendet");
+    if (steuerung.meldeErgebnis) {
+        try {
+            steuerung.meldeErgebnis(e);
+        } catch (...) {
+            qCWarning(kraeftepolygonLog).noquote() << QStringLiteral("Ergebnis der Kräftepolygon-Suche nicht übergeben.");
+        }
+    }
     return e;
 }

@@ -1,31 +1,14 @@
 #pragma once
 
-#include "forceplan/kraeftepolygonloesung.h"
 #include "forceplan/kraftsimulationsauftrag.h"
+#include "forceplan/kraftsimulationsergebnis.h"
 #include "forceplan/suchsteuerung.h"
 #include "forceplan/zufallsquelle.h"
 
-#include <QString>
 #include <QtGlobal>
-
-#include <vector>
 
 // Number of random attempts at an arrow order per search.
 inline constexpr qint64 kPermutationsVersuche = 10000;
-
-// The outcome of one search, handed back to the window as a whole.
-struct Kraftsimulationsergebnis {
-    qint64 laufNummer = 0;
-    qint64 knotenID = -1;
-    std::vector<Kräftepolygonlösung> Lösungen;  // filtered (while asked) and ranked
-    qint64 aktuelleLösungsID = -1;              // 0 when there are solutions
-    bool SimulationBeendet = false;
-    qint64 AnzahlGefundeneLösungen = 0;  // accepted, before the filter
-    qint64 AnzahlVersuchteReihenfolgen = 0;
-    qint64 AnzahlReihenfolgen = 0;  // orders drawn
-    bool gestoppt = false;          // ended on a stop request
-    QString fehler;                 // German text of an error that ended the search, else empty
-};
 
 // The force polygon search of one node. It builds the arrow list, draws up to 10000 random
 // orders (one per cyclic name sequence) and lays every order under every choice of senses
@@ -40,6 +23,7 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
 
 // Runs the search for a snapshot on the calling thread (the window's worker) and finishes
 // it as the window expects: the first solution selected, SimulationBeendet set, whatever
-// happened inside. Throws nothing.
+// happened inside. Hands the result to steuerung.meldeErgebnis as well as returning it.
+// Throws nothing.
 Kraftsimulationsergebnis FühreKraftsimulationAus(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
                                                  const Zufallsquelle& zufall);

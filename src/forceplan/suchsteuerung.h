@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forceplan/kraftsimulationsergebnis.h"
+
 #include <QtGlobal>
 
 #include <atomic>
@@ -35,4 +37,7 @@ public:
     // after every accepted solution. The window posts it on to its own thread (queued);
     // it must not touch the model or widgets directly.
     std::function<void(const Suchstand&)> meldeFortschritt;
+    // Called once on the search thread with the finished result; the window posts it on and
+    // drops it when its run number is not the current one.
+    std::function<void(const Kraftsimulationsergebnis&)> meldeErgebnis;
 };

@@ -263,6 +263,26 @@ TEST(KraeftepolygonSuche, GleicherStartwertGibtGleicheRangfolge) {
     for (std::size_t i = 0; i < a.Lösungen.size(); ++i) EXPECT_EQ(a.Lösungen[i], b.Lösungen[i]);
 }
 
+TEST(KraeftepolygonSuche, ErgebnisGehtEinmalAnDenRueckruf) {
+    Testknoten t;
+    DreiPfeile(t);
+    Suchsteuerung steuerung;
+    std::vector<Kraftsimulationsergebnis> gemeldet;
+    steuerung.meldeErgebnis = [&](const Kraftsimulationsergebnis& e) { gemeldet.push_back(e); };
+    auto auftrag = t.auftrag();
+    auftrag.laufNummer = 17;
+    const auto e = FühreKraftsimulationAus(auftrag, steuerung, ZufallsquelleMitStartwert(2));
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_EQ(gemeldet[0].laufNummer, 17);
+    EXPECT_EQ(gemeldet[0].knotenID, 0);
+    EXPECT_TRUE(gemeldet[0].SimulationBeendet);
+    EXPECT_EQ(gemeldet[0].Lösungen, e.Lösungen);
+
+    // A failing hand-over does not escape either.
+    steuerung.meldeErgebnis = [](const Kraftsimulationsergebnis&) { throw std::runtime_error("weg"); };
+    EXPECT_NO_THROW(FühreKraftsimulationAus(auftrag, steuerung, ZufallsquelleMitStartwert(2)));
+}
+
 TEST(KraeftepolygonSuche, StoppNachErsterLoesungBehaeltSie) {
     Testknoten t;
     VierPfeile(t);
