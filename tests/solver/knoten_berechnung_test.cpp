@@ -312,3 +312,28 @@ TEST(BerechneKnoten, KleineKraefteImZweierSystemWerdenNull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BerechneKnoten, ZweierSystemAnDerNullgrenze) {
+    // Corner with bars to the right (bar 1) and upwards (bar 2); the known forces enter as
+    // stored reactions. 0.001 is no zero-force bar, and the zero-force line keeps "0.00".
+    Fachwerk f;
+    f.Knoten(0, 0, 0).Knoten(1, 80, 0).Knoten(2, 0, -80).Stab(0, 0, 1).Stab(1, 0, 2).Fertig();
+    f.m.Dezimalstellen = 5;
+    f.m.isRömisch = true;
+    f.K(0).reactionX = -0.001;
+    f.K(0).reactionZ = 0.0004;
+    Lösungslauf lauf;
+    BerechneKnoten(f.m, 0, lauf);
+    EXPECT_EQ(*f.S(0).force, 0.001);
+    EXPECT_EQ(f.S(0).isNullBeam, false);
+    EXPECT_EQ(*f.S(1).force, 0.0);
+    EXPECT_EQ(f.S(1).isNullBeam, true);
+    EXPECT_TRUE(f.m.Ausgabestring.startsWith("    ┌─ [TITEL_2]Knoten I[/TITEL_2]\r\n"));
+    EXPECT_TRUE(f.m.Ausgabestring.contains(
+        "                ▪ [COLOR_START:134, 62, 0][TITEL_3]Stab S₁: 0.001[/TITEL_3][/COLOR_END] kN\r\n"
+        "                ▪ [COLOR_START:153,51,255][TITEL_3]Stab S₂[/TITEL_3][/COLOR_END]: Nullstab (Kraft = 0.00 kN)\r\n"));
+}
+
+}  // namespace
