@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-// Small pieces shared by the solver's parts of the solution text.
+// Small pieces of the solution text shared by the solver's files.
 namespace Text {
 
 // Line end of the solution text; the run end turns it into "¶".
