@@ -6,8 +6,26 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QShowEvent>
 #include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// The application's style with tool buttons 10 pixels narrower than it would make them.
+class KompakterKnopfStil : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType typ, const QStyleOption* option, const QSize& inhalt,
+                           const QWidget* widget) const override {
+        QSize größe = QProxyStyle::sizeFromContents(typ, option, inhalt, widget);
+        if (typ == CT_ToolButton) größe.setWidth(std::max(größe.width() - 10, inhalt.width() + 4));
+        return größe;
+    }
+};
+
+}  // namespace
 
 Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("CustomToolbar11"));
@@ -15,6 +33,13 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(ToolbarSymbolGröße, ToolbarSymbolGröße));
+    // Twenty items should fit the window's width: a slightly smaller caption font and
+    // narrower button margins (KompakterKnopfStil).
+    QFont schrift = font();
+    schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
+    setFont(schrift);
+    knopfStil_ = new KompakterKnopfStil;
+    knopfStil_->setParent(this);
 
     const QString untitled = QStringLiteral("Untitled");
     QPixmap bild;
@@ -58,7 +83,7 @@ QAction* Toolbar1::NeuesItem(const QString& name, const QString& caption, int bu
     QAction* item = nullptr;
     if (buttonStyle == 5) {
         auto* lücke = new QWidget(this);
-        lücke->setFixedWidth(6);
+        lücke->setFixedWidth(3);
         item = addWidget(lücke);
     } else {
         item = new QAction(this);
@@ -78,6 +103,7 @@ QAction* Toolbar1::NeuesItem(const QString& name, const QString& caption, int bu
         });
         if (QWidget* knopf = widgetForAction(item)) {
             knopf->setObjectName(name);
+            knopf->setStyle(knopfStil_);
             knopf->installEventFilter(this);
         }
     }

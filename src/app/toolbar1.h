@@ -8,6 +8,7 @@
 #include <vector>
 
 class QMenu;
+class QStyle;
 
 // The main window's toolbar: twenty items in a fixed order, each a QAction whose objectName
 // is the item's name and whose text is its caption. Properties on every action:
@@ -70,6 +71,7 @@ protected:
 private:
     QAction* NeuesItem(const QString& name, const QString& caption, int buttonStyle, const QPixmap* icon);
     bool geöffnet_ = false;
+    QStyle* knopfStil_ = nullptr;
 };
 
 // The class of the main window's toolbar control; adds nothing.
