@@ -63,6 +63,14 @@ QString DialogFilter() {
     return QStringLiteral("Stavor-Fachwerkdatei (*.stvr)");
 }
 
+// Replaces the whole text; nothing of the former styles carries over to the new text (Qt
+// would type it in the format at the old cursor).
+void setzeSchlicht(QTextEdit* t, const QString& text) {
+    t->clear();
+    t->setCurrentCharFormat(QTextCharFormat());
+    t->setPlainText(text);
+}
+
 }  // namespace
 
 const QStringList Stavora::kRasterEinträge = {"1", "5", "10", "25", "50", "100", "200", "500", "1000"};
@@ -235,7 +243,7 @@ void Stavora::AktualisiereKomponentenListe() {
 
 void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
     textNormal_->setVisible(true);
-    textNormal_->setPlainText(textOhneTags);
+    setzeSchlicht(textNormal_, textOhneTags);
     textStyled_->setVisible(false);
 }
 
@@ -248,7 +256,7 @@ void Stavora::zeigeEingabefehler(const QString& meldung) {
     formatierungsTimer_->stop();
     tagFormatierungRänge.clear();
     tagFormatierungIndex = 0;
-    textStyled_->setPlainText(meldung);
+    setzeSchlicht(textStyled_, meldung);
     textStyled_->setVisible(true);
     textNormal_->setVisible(false);
 }
@@ -257,13 +265,14 @@ void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergeb
     tagFormatierungText = std::move(ergebnis.plainText);
     tagFormatierungRänge = std::move(ergebnis.styles);
     tagFormatierungIndex = 0;
-    textStyled_->setPlainText(tagFormatierungText);
+    setzeSchlicht(textStyled_, tagFormatierungText);
     formatierungsTimer_->start();
 }
 
 void Stavora::wendeStilAn(const Stilbereich& bereich) {
     if (!bereich.properties) return;
-    const auto [anfang, länge] = Utf16Bereich(textStyled_->toPlainText(), bereich);
+    // The area holds tagFormatierungText; the runs count its characters.
+    const auto [anfang, länge] = Utf16Bereich(tagFormatierungText, bereich);
     QTextCursor c(textStyled_->document());
     const int ende = textStyled_->document()->characterCount() - 1;
     const int von = std::clamp(anfang, 0, std::max(0, ende));

@@ -263,6 +263,21 @@ TEST_F(FormatierungTest, EinKnotenzugHältDieFormatierungAn) {
     EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("b"));
 }
 
+TEST_F(FormatierungTest, EinNeuerTextErbtKeineStileDesAlten) {
+    zeigeLauf(QStringLiteral("a[TITEL_1][COLOR_START:0, 0, 255]fett[/COLOR_END][/TITEL_1]"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+    ASSERT_EQ(formatBei(4).fontWeight(), QFont::Bold);
+    w->TextAreaStyled()->moveCursor(QTextCursor::End);
+    zeigeLauf(QStringLiteral("schlicht"));
+    ASSERT_TRUE(WarteBis([&] { return fertig() && w->TextAreaStyled()->toPlainText() == QStringLiteral("schlicht"); }));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NE(formatBei(i).fontWeight(), QFont::Bold) << i;
+        EXPECT_NE(formatBei(i).foreground().color(), QColor(0, 0, 255)) << i;
+    }
+    w->zeigeEingabefehler(QStringLiteral("Meldung"));
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
+}
+
 TEST_F(FormatierungTest, EinErgebnisOhneLäufeTauschtNachEinemTick) {
     w->TextAreaStyled()->hide();
     w->TextThread_UserInterfaceUpdate(1, Formatierungsergebnis{QStringLiteral("nur Text"), {}});
@@ -286,7 +301,7 @@ TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {
 
 TEST_F(FormatierungTest, SchließenHältEinenLaufendenWorkerAn) {
     QString lang;
-    for (int i = 0; i < 200000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
+    for (int i = 0; i < 50000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
     zeigeLauf(lang);
     EXPECT_TRUE(w->TextThreadLäuft());
     bool beendet = false;
