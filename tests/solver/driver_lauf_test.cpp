@@ -8,6 +8,7 @@
 #include "support/skript_dialog.h"
 #include "text/loesungs_anzeige.h"
 #include "text/text_ohne_tags.h"
+#include "text/textformatierung.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,10 @@ TEST_F(Lauf, ÜbergabeAmEndeUndWiederholterLauf) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("¶└───────────────────────────────¶")));
     EXPECT_EQ(anzeige.formatierung[0], text);
     EXPECT_EQ(anzeige.ohneTags[0], EntferneTextTags(text));
+    // What is shown at once is what the styled area will hold.
+    const Formatierungsergebnis formatiert = VerarbeiteTextformatierung(text);
+    EXPECT_EQ(formatiert.plainText, anzeige.ohneTags[0]);
+    EXPECT_FALSE(formatiert.styles.empty());
     EXPECT_TRUE(dialog.protokoll.empty());
 
     // The second supported node became the pivot and stays it.
