@@ -3,17 +3,27 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 Zeichenflaeche::Zeichenflaeche(QPainter& painter) : p_(painter) {
     schriftname_ = verfuegbareSchrift(QString());
 }
 
 QString Zeichenflaeche::verfuegbareSchrift(const QString& name) {
-    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) return name;
+    if (!name.isEmpty()) {
+        // The pass asks for its font on every paint; the font database answers once per name.
+        static std::mutex sperre;
+        static QHash<QString, bool> vorhanden;
+        std::lock_guard<std::mutex> lock(sperre);
+        auto it = vorhanden.find(name);
+        if (it == vorhanden.end()) it = vorhanden.insert(name, QFontDatabase::hasFamily(name));
+        if (*it) return name;
+    }
     static const QString ersatz = [] {
         QFont f;
         f.setStyleHint(QFont::SansSerif);

@@ -110,6 +110,19 @@ TEST_F(Zeichnung, ZoomNullWirdAufDemSchirmEinsImExportNicht) {
     EXPECT_EQ(m.ZoomFactor, 1);
 }
 
+TEST_F(Zeichnung, ZoomSkaliertStrukturAberNichtDasAchsenkreuz) {
+    dreieck();
+    m.ZoomFactor = 2;
+    auto l = zeichne();
+    const auto koepfe = l->von(Art::PfadFuellen);
+    EXPECT_TRUE(koepfe.front().transform.isIdentity()) << "axis cross in canvas pixels";
+    EXPECT_TRUE(PunktNahe(koepfe.front().geraet(0), {60, 40}));
+    const auto kreis = l->von(Art::OvalFuellen).front();
+    EXPECT_TRUE(PunktNahe(kreis.geraet(0), {300 - 30, 300 - 30}));
+    EXPECT_TRUE(PunktNahe(kreis.transform.map(QPointF(15, 15)), {330, 330})) << "radius 30 pixels";
+    SpeichereBild(l->fertig(), QStringLiteral("zoom2"));
+}
+
 TEST_F(Zeichnung, ExportOhneHintergrundRasterUndAnsicht) {
     dreieck();
     m.ZoomFactor = 2.5;
