@@ -316,6 +316,19 @@ TEST(DriverGolden, FestlagerAlsGegenlagerMitMomentUmDenDrehpunkt) {
     ErwarteGleichgewichtslösung(kSchräg2, e);
 }
 
+TEST(DriverGolden, FestesGegenlagerZumWaagrechtenLoslagerAufAndererHöhe) {
+    // Pivot: roller with a horizontal reaction; the fixed support's vertical reaction has a
+    // lever arm about it as well.
+    const Struktur s{{{0, 160, 0, "festlager_unten", {}}, {1, 0, 120, "loslager_links", {}}, {2, 0, 0, "", {{10, 90}, {4, 0}}}},
+                     {{0, 2, 0}, {1, 1, 0}, {2, 1, 2}}};
+    const Ergebnis e = Rechne(s);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_TRUE(e.meldungen.isEmpty()) << e.meldungen.join('\n').toStdString();
+    EXPECT_TRUE(e.text.contains(QStringLiteral("kNm: Moment der Lagerkraft in Z-Richtung von Knoten 1 um den Drehpunkt")))
+        << e.text.toStdString();
+    ErwarteGleichgewichtslösung(s, e);
+}
+
 TEST(DriverGolden, AufwärtslastMitVorzeichen) {
     const Ergebnis e = Rechne(kAufwärts);
     EXPECT_EQ(e.status, 0);
