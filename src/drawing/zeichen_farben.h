@@ -25,7 +25,7 @@ const std::vector<std::pair<QString, QString>>& StandardFarbZeilen();
 void LadeZeichenFarben(StavoraModell& m, const QString& ordner);
 
 // One line of the colour file into the table; false when the line is skipped (fewer than two
-// comma pieces or fewer than three values). Values that are not numbers read as 0; a line
+// comma-separated fields or fewer than three values). Values that are not numbers read as 0; a line
 // without exactly four values is opaque.
 bool LiesFarbZeile(StavoraModell& m, const QString& zeile);
 

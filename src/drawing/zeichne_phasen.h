@@ -16,8 +16,8 @@ class StavoraModell;
 // schatten: the bar shadow brush while the option is on.
 void ZeichneStäbe(StavoraModell& m, Zeichenflaeche& g, const std::optional<Zeichenflaeche::Schatten>& schatten);
 
-// The label text of a bar whose node centres lie laenge units apart: name, force piece and
-// length piece as the display options ask.
+// The label text of a bar whose node centres lie laenge units apart: name, force part and
+// length part as the display options ask.
 QString StabBeschriftung(const StavoraModell& m, qint64 id, const StabDaten& stab, double laenge);
 
 // The loads of one node: arrows 65 long whose tips lie 15 from the centre, with labels.

@@ -158,7 +158,7 @@ TEST_F(Zeichnung, GeloestZugDruckNullstabReaktionenUndKnotenfarben) {
     m.node.at(0).istDrehpunkt = true;
     auto l = zeichne();
 
-    // Labels: force pieces, none on the zero-force bar; no lengths on computed bars.
+    // Labels: forces shown, none on the zero-force bar; no lengths on computed bars.
     EXPECT_EQ(l->texte(S1 + QStringLiteral(" (10.0)")).size(), 1u);
     EXPECT_EQ(l->texte(S2 + QStringLiteral(" (-12.5)")).size(), 1u);
     EXPECT_EQ(l->texte(S3).size(), 1u);
