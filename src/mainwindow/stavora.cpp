@@ -247,7 +247,14 @@ void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
     textStyled_->setVisible(false);
 }
 
-void Stavora::starteFormatierung(const QString& ausgabestring) { textThread_.Start(ausgabestring); }
+void Stavora::starteFormatierung(const QString& ausgabestring) {
+    // Styles of an earlier text still being applied would show that text over the new one
+    // when they finish first; the new result starts the timer again.
+    formatierungsTimer_->stop();
+    tagFormatierungRänge.clear();
+    tagFormatierungIndex = 0;
+    textThread_.Start(ausgabestring);
+}
 
 void Stavora::zeigeEingabefehler(const QString& meldung) {
     // Nothing of an earlier run may cover the message: its worker, its result still on the

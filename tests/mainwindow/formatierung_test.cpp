@@ -278,6 +278,30 @@ TEST_F(FormatierungTest, EinNeuerTextErbtKeineStileDesAlten) {
     EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
 }
 
+TEST_F(FormatierungTest, EinNeuerLaufBeendetDieStileDesAlten) {
+    Formatierungsergebnis alt;
+    alt.plainText = QStringLiteral("alter Text");
+    auto titel = std::make_shared<Tagdefinition>();
+    titel->bold = true;
+    for (int i = 0; i < 30; ++i) alt.styles.push_back({0, 3, titel, QColor()});
+    w->TextThread_UserInterfaceUpdate(1, alt);
+    ASSERT_TRUE(w->FormatierungsTimer()->isActive());
+    zeigeLauf(QStringLiteral("[TITEL_2]neu[/TITEL_2]"));
+    // Until the new result comes the plain new text stays in view; the old styled text never
+    // comes back over it.
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_TRUE(w->tagFormatierungRänge.empty());
+    bool altGezeigt = false;
+    ASSERT_TRUE(WarteBis([&] {
+        altGezeigt |= w->TextAreaStyled()->isVisible() &&
+                      w->TextAreaStyled()->toPlainText() == QStringLiteral("alter Text");
+        return fertig();
+    }));
+    EXPECT_FALSE(altGezeigt);
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("neu"));
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+}
+
 TEST_F(FormatierungTest, EinErgebnisOhneLäufeTauschtNachEinemTick) {
     w->TextAreaStyled()->hide();
     w->TextThread_UserInterfaceUpdate(1, Formatierungsergebnis{QStringLiteral("nur Text"), {}});
