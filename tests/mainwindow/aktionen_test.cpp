@@ -1,5 +1,6 @@
 // The toolbar, the option menus and the menu bar driven as a user would: nodes, supports,
 // open, save, calculate, clear, undo and redo, the splitter, closing, and a screenshot.
+#include "app/app.h"
 #include "app/main_menu_bar.h"
 #include "app/toolbar1.h"
 #include "app/vexa_splitter.h"
@@ -189,6 +190,28 @@ TEST_F(AktionenTest, SpeichernÖffnenUndRechnen) {
     w->repaint();
     EXPECT_TRUE(w->grab().save(bild));
     EXPECT_TRUE(QFile::exists(bild));
+}
+
+TEST_F(AktionenTest, EinÜbergebenesDokumentLandetImFenster) {
+    baueDreieck();
+    const QString pfad = ordner.filePath(QStringLiteral("übergeben.stvr"));
+    w->speichernPfad = [&] { return pfad; };
+    leiste().ToolItemSpeichern->trigger();
+    dialog.antworteKnopf(0);
+    leiste().ToolItemClear->trigger();
+    ASSERT_TRUE(m().node.empty());
+
+    App& app = App::Instanz();
+    app.SetzeHauptfenster([this]() -> StavoraModell& { return w->modell(); });
+    app.Event_DocumentOpened(pfad);
+    EXPECT_EQ(m().node.size(), 3u);
+    EXPECT_EQ(m().beams.size(), 3u);
+    EXPECT_EQ(w->Komponenten()->topLevelItemCount(), 7);
+    EXPECT_DOUBLE_EQ(m().ZoomFactor, 1.0);
+    // A path that names no file changes nothing.
+    app.Event_DocumentOpened(ordner.filePath(QStringLiteral("fehlt.stvr")));
+    EXPECT_EQ(m().node.size(), 3u);
+    app.SetzeHauptfenster(nullptr);
 }
 
 TEST_F(AktionenTest, OptionsmenüsRechnenNeu) {

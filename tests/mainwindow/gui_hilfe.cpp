@@ -1,5 +1,8 @@
 #include "gui_hilfe.h"
 
+#include "app/app.h"
+#include "app/datei_typ.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,7 +17,11 @@ QApplication& GuiApp() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own globals go before function statics at exit, and a
     // QApplication torn down after them crashes.
-    static QApplication* app = new QApplication(argc, argv);
+    // The real application object, as start-up makes it: the structure file type first.
+    static QApplication* app = [] {
+        FileTypeGroup1::_Initialize();
+        return new App(argc, argv);
+    }();
     return *app;
 }
 
