@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/anwendungssymbol.h"
 #include "app/toolbar_bilder.h"
 #include "drawing/ansicht_zuruecksetzen.h"
 #include "fileio/datei_importieren.h"
@@ -17,6 +18,8 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Stavora"));
     setApplicationVersion(Versionstext());
+    setDesktopFileName(QStringLiteral("stavora"));
+    setWindowIcon(Anwendungssymbol());
     DateiImportieren = [](StavoraModell& m, const QString& pfad) { ::DateiImportieren(m, pfad); };
     ZeichneZoomZurücksetzenUndZentrieren = [](StavoraModell& m) { ::ZeichneZoomZurücksetzenUndZentrieren(m); };
     ZeigeFehler = [](const QString& text) {

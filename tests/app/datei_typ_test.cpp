@@ -80,4 +80,6 @@ TEST(Dateityp, DesktopEntryOpensStructureFilesWithTheProgram) {
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Type=Application")));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Exec=stavora %f")));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("MimeType=application/x-stavor;")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Icon=stavora")));
+    EXPECT_FALSE(QuellDatei("stavora.svg").isEmpty());
 }
