@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PdfExport, SchreibtEineKomprimierteA4SeiteUndOeffnetSie) {
-    const QString pfad = QDir(TestBildOrdner()).filePath(QStringLiteral("zeichnung_export.pdf"));
+    const QString pfad = QDir(TestAusgabeOrdner()).filePath(QStringLiteral("zeichnung_export.pdf"));
     QFile::remove(pfad);
     m.ZoomFactor = 3;  // plays no part
     ErstelleExportPDF(m, pfad, oeffnen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/test_ausgabe.h"
+
 #include "drawing/zeichenflaeche.h"
 #include "model/stavora_modell.h"
 
@@ -45,16 +47,9 @@ struct Leinwand {
     }
 };
 
-// Directory for the pictures a person may look at: STAVORA_TEST_OUT, else the current one.
-inline QString TestBildOrdner() {
-    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-    if (ordner.isEmpty()) ordner = QDir::currentPath();
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 inline void SpeichereBild(QImage& bild, const QString& name) {
-    bild.save(QDir(TestBildOrdner()).filePath(QStringLiteral("zeichnung_") + name + QStringLiteral(".png")));
+    bild.save(QDir(TestAusgabeOrdner()).filePath(QStringLiteral("zeichnung_") + name + QStringLiteral(".png")));
 }
 
 inline bool FarbeNahe(const QColor& a, const QColor& b, int toleranz = 6) {
