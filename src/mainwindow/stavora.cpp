@@ -430,6 +430,25 @@ void Stavora::verbindeMenüs() {
         if (!eintrag) continue;
         connect(eintrag, &QAction::triggered, this, [this, handler = handler] { sicher([&] { (this->*handler)(); }); });
     }
+    // "E&xit" closes the window, through the confirmation like every other close request.
+    if (QAction* beenden = leiste->Eintrag(QStringLiteral("FileQuit")))
+        connect(beenden, &QAction::triggered, this, [this] { close(); });
+    // Copy and select all act on the solution text that has the focus (the areas are read-only,
+    // so cut, paste and delete have nothing to do).
+    auto textMitFokus = [this]() -> QTextEdit* {
+        QWidget* f = QApplication::focusWidget();
+        for (QTextEdit* t : {textStyled_, textNormal_})
+            if (f && (f == t || t->isAncestorOf(f))) return t;
+        return nullptr;
+    };
+    if (QAction* kopieren = leiste->Eintrag(QStringLiteral("EditCopy")))
+        connect(kopieren, &QAction::triggered, this, [textMitFokus] {
+            if (QTextEdit* t = textMitFokus()) t->copy();
+        });
+    if (QAction* alles = leiste->Eintrag(QStringLiteral("EditSelectAll")))
+        connect(alles, &QAction::triggered, this, [textMitFokus] {
+            if (QTextEdit* t = textMitFokus()) t->selectAll();
+        });
 }
 
 void Stavora::Vexa_Splitter1_Opening() {

@@ -328,6 +328,19 @@ TEST_F(AktionenTest, EinFehlerImHandlerWirdGemeldetUndDasFensterLebtWeiter) {
     w->Timer1()->stop();
 }
 
+TEST_F(AktionenTest, ExitGehtDurchDieBestätigung) {
+    int beendet = 0;
+    w->beenden = [&] { ++beendet; };
+    dialog.antworteKnopf(1);
+    menüEintrag(u"FileQuit")->trigger();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(beendet, 0);
+    ASSERT_EQ(dialog.fragen().size(), 1);
+    dialog.antworteKnopf(0);
+    menüEintrag(u"FileQuit")->trigger();
+    EXPECT_EQ(beendet, 1);
+}
+
 TEST_F(AktionenTest, SchließenFragtUndAbbrechenBehältDasFenster) {
     int beendet = 0;
     w->beenden = [&] { ++beendet; };
