@@ -295,3 +295,13 @@ TEST_F(Lauf, NichtEndlicheLastSchreibtFehlerUndKeineReaktionen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverZahlen, NichtEndlicheWerteWerdenGeschriebenOhneAbsturz) {
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(StavoraModell::FormatiereMitDezimalstellen(v, 2).isEmpty());
+}
+
+}  // namespace
