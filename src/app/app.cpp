@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -84,6 +85,13 @@ void App::SetzeHauptfenster(std::function<StavoraModell&()> zugang) {
     std::vector<QString> wartend;
     wartend.swap(wartend_);
     for (const QString& pfad : wartend) Event_DocumentOpened(pfad);
+}
+
+void App::ÜbernimmBefehlszeile(const QStringList& argumente) {
+    for (int i = 1; i < argumente.size(); ++i) {
+        const QString pfad = argumente.at(i);
+        QTimer::singleShot(0, this, [this, pfad] { Event_DocumentOpened(pfad); });
+    }
 }
 
 void App::Event_DocumentOpened(const std::optional<QString>& pfad) {

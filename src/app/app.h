@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     // DateiImportieren(path), AktualisierenAlleElemente, the list refill and the centring.
     // Documents that come before the main window is known wait until SetzeHauptfenster.
     void Event_DocumentOpened(const std::optional<QString>& pfad);
+
+    // Files named on the command line (after the program itself) go the same way, each
+    // from the event loop, so that a failure meets the catch boundary.
+    void ÜbernimmBefehlszeile(const QStringList& argumente);
 
     // The main window accessor: returns the main window's model, creating and opening the
     // window on first use. Delivers documents that were waiting for it.

@@ -222,3 +222,16 @@ TEST_F(AppTest, AStructureFileFromTheSystemReplacesTheStructure) {
     EXPECT_DOUBLE_EQ(modell.OffsetY, 200);
     modell.setzeDialog(nullptr);
 }
+
+TEST_F(AppTest, FilesOnTheCommandLineReachTheImportFromTheEventLoop) {
+    app->ÜbernimmBefehlszeile({QStringLiteral("stavora"), datei, ordner.filePath(QStringLiteral("fehlt.stvr"))});
+    EXPECT_TRUE(protokoll.isEmpty());  // not before the event loop runs
+    QCoreApplication::processEvents();
+    EXPECT_EQ(protokoll.filter(QStringLiteral("import:")), QStringList({"import:" + datei}));
+
+    // A failing import is shown like any other fault and the program goes on.
+    app->DateiImportieren = [](StavoraModell&, const QString&) { throw std::runtime_error("Datenträger fehlt"); };
+    app->ÜbernimmBefehlszeile({QStringLiteral("stavora"), datei});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gezeigt, QStringList({QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Datenträger fehlt")}));
+}
