@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHashFunctions>
+
 #include <cstddef>
 #include <stdexcept>
 #include <unordered_map>
@@ -9,6 +11,17 @@
 // A map that iterates in insertion order. The order of nodes, bars and loads decides the
 // default pivot, the order of the solution text, of the list and of the file, so every
 // collection of the structure is one of these.
+// std::hash where the standard has one, Qt's qHash otherwise (QString).
+struct OrderedMapHash {
+    template <class T>
+    std::size_t operator()(const T& key) const {
+        if constexpr (requires { std::hash<T>{}(key); })
+            return std::hash<T>{}(key);
+        else
+            return static_cast<std::size_t>(qHash(key));
+    }
+};
+
 template <class K, class V>
 class OrderedMap {
 public:
@@ -78,5 +91,5 @@ public:
 
 private:
     std::vector<value_type> items_;
-    std::unordered_map<K, std::size_t> index_;
+    std::unordered_map<K, std::size_t, OrderedMapHash> index_;
 };

@@ -1,6 +1,6 @@
 #include "text/textformatierung.h"
 
-#include "text/tag_farbe.h"
+#include "drawing/farbe.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -70,7 +70,7 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
                     const std::size_t schluss = text.find(U']', pos + zeile.start.size());
                     if (schluss != std::u32string::npos) {
                         const std::u32string argument = text.substr(pos + zeile.start.size(), schluss - pos - zeile.start.size());
-                        farbe = LiesTagFarbe(QString::fromUcs4(argument.data(), static_cast<qsizetype>(argument.size())));
+                        farbe = ParseColor(QString::fromUcs4(argument.data(), static_cast<qsizetype>(argument.size())));
                         pos = schluss + 1;
                     } else {
                         pos += zeile.start.size();

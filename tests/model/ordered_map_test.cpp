@@ -37,3 +37,12 @@ TEST(Zahlen, ReadsAndWritesWithDotInEveryLocale) {
     EXPECT_EQ(ZahlAlsTextKurz(0.1), QStringLiteral("0.1"));
     QLocale::setDefault(QLocale::c());
 }
+
+TEST(OrderedMap, TakesTextKeys) {
+    OrderedMap<QString, int> m;
+    m[QStringLiteral("ZugStab")] = 1;
+    m[QStringLiteral("DruckStab")] = 2;
+    EXPECT_EQ(m.at(QStringLiteral("ZugStab")), 1);
+    EXPECT_TRUE(m.erase(QStringLiteral("ZugStab")));
+    EXPECT_EQ(m.keys(), (std::vector<QString>{QStringLiteral("DruckStab")}));
+}

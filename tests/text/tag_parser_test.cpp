@@ -1,4 +1,4 @@
-#include "text/tag_farbe.h"
+#include "drawing/farbe.h"
 #include "text/tagdefinition.h"
 #include "text/textformatierung.h"
 
@@ -54,7 +54,7 @@ TEST(TagFarbe, Formen) {
         {"153,51,255", QColor(153, 51, 255)},
         {"300, -5, 12.7", QColor(255, 0, 12)},
         {" 10 ,20 , 30 ", QColor(10, 20, 30)},
-        {"127.9x, abc, 5e1", QColor(127, 0, 50)},
+        {"127.9x, abc, 5e1", QColor(0, 0, 50)},  // a part that is no plain number reads 0
         {"#FF8000", QColor(255, 128, 0)},
         {"#ff80G0", QColor(255, 128, 0)},  // "G0" holds no hex digit
         {"#A", QColor(0, 0, 0)},
@@ -64,7 +64,7 @@ TEST(TagFarbe, Formen) {
         {"1, 2, 3, 4", QColor(0, 0, 0)},
     };
     for (const auto& f : faelle) {
-        const QColor c = LiesTagFarbe(P(f.argument));
+        const QColor c = ParseColor(P(f.argument));
         EXPECT_EQ(c, f.soll) << f.argument;
         EXPECT_EQ(c.alpha(), 255) << f.argument;
     }
