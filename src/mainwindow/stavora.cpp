@@ -5,6 +5,7 @@
 #include "app/main_menu_bar.h"
 #include "app/toolbar1.h"
 #include "app/vexa_splitter.h"
+#include "dialogs/neue_kraft_fenster.h"
 #include "drawing/ansicht_zuruecksetzen.h"
 #include "drawing/canvas_paint.h"
 #include "drawing/farbe.h"
@@ -513,7 +514,7 @@ bool Stavora::_AnsichtLoslagerhinzufügen_Action() {
 
 bool Stavora::_AnsichtKrafthinzufügen_Action() {
     if (m_.selectedNodeID < 0) return false;
-    m_.dialog().meldung(QStringLiteral("Das Fenster für neue Kräfte ist in dieser Version noch nicht verfügbar."));
+    NeueKraftFenster::Zeige(m_, this);
     return true;
 }
 

@@ -9,7 +9,11 @@
 #include "mainwindow/leinwand.h"
 #include "text/text_ohne_tags.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
+#include <QPainter>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -109,6 +113,22 @@ TEST_F(AktionenTest, LagerBrauchenEinenGewähltenKnoten) {
     m().selectedNodeID = id;
     EXPECT_TRUE(w->_AnsichtLoslagerhinzufügen_Action());
     EXPECT_EQ(m().node.at(id).support, QStringLiteral("loslager_unten"));
+}
+
+TEST_F(AktionenTest, KraftÖffnetDenDialogFürDenGewähltenKnoten) {
+    leiste().ToolItemAdd->trigger();
+    const qint64 id = m().selectedNodeID;
+    ASSERT_GE(id, 0);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        WarteBis([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        gesehen = d && d->parentWidget() == w.get();
+        if (d) d->reject();
+    });
+    EXPECT_TRUE(w->_AnsichtKrafthinzufügen_Action());
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(m().node.at(id).forces.empty());  // closed without "Übernehmen"
 }
 
 TEST_F(AktionenTest, AllesLöschenFragtZuerst) {
@@ -326,6 +346,21 @@ TEST_F(AktionenTest, EinFehlerImHandlerWirdGemeldetUndDasFensterLebtWeiter) {
     w->Timer1()->start(1);
     ASSERT_TRUE(WarteBis([&] { return dialog.meldungen().size() >= 3; }));
     w->Timer1()->stop();
+}
+
+TEST_F(AktionenTest, EinFehlerBeimZeichnenWirdNachDemZeichnenGemeldet) {
+    int aufrufe = 0;
+    w->Canvas1()->zeichnen = [&](QPainter&) {
+        ++aufrufe;
+        throw std::runtime_error("Pinsel fehlt");
+    };
+    w->Canvas1()->repaint();
+    w->Canvas1()->repaint();
+    ASSERT_TRUE(WarteBis([&] { return !dialog.meldungen().isEmpty(); }));
+    Warte(50);
+    EXPECT_GE(aufrufe, 2);
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Pinsel fehlt")});
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(AktionenTest, ExitGehtDurchDieBestätigung) {
