@@ -7,6 +7,7 @@
 #include "fenster_test_basis.h"
 #include "mainwindow/ankerflaeche.h"
 #include "mainwindow/leinwand.h"
+#include "support/test_ausgabe.h"
 #include "text/text_ohne_tags.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
@@ -61,11 +60,4 @@ void BeantworteNächsteMeldung(const QString& knopf, std::function<void(QMessage
         box->reject();
     };
     QTimer::singleShot(0, [versuch] { (*versuch)(500); });
-}
-
-QString TestAusgabeOrdner() {
-    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-    if (ordner.isEmpty()) ordner = QDir::currentPath();
-    QDir().mkpath(ordner);
-    return ordner;
 }

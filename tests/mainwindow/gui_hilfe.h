@@ -19,6 +19,3 @@ void Warte(int millisekunden);
 // box's texts are handed to `gesehen` first. Returns at once.
 void BeantworteNächsteMeldung(const QString& knopf,
                               std::function<void(QMessageBox*)> gesehen = nullptr);
-
-// Directory for pictures that a person may look at: STAVORA_TEST_OUT, else the current one.
-QString TestAusgabeOrdner();
