@@ -1,0 +1,263 @@
+#include "dialogs/neue_kraft_fenster.h"
+
+#include "dialogs/kraft_leinwand_zeichnen.h"
+#include "dialogs/kraft_uebernehmen.h"
+#include "dialogs/tasten_text.h"
+#include "dialogs/tastenfilter.h"
+#include "dialogs/zahl_eingabe.h"
+#include "drawing/zeichenflaeche.h"
+#include "model/stavora_modell.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+NeueKraftFenster* gOffen = nullptr;
+
+constexpr int kBreite = 912;
+constexpr int kHoehe = 604;
+
+// The force input canvas: no background of its own and no focus; paint and pointer go to the
+// dialog's handlers. Every handler is a catch boundary.
+class KraftLeinwand : public QWidget {
+public:
+    explicit KraftLeinwand(NeueKraftFenster& fenster, QWidget* eltern) : QWidget(eltern), f_(fenster) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("Canvas1"));
+    }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override {
+        QWidget::showEvent(ereignis);
+        if (!geoeffnet_) {
+            geoeffnet_ = true;
+            f_.Canvas1_Opening();
+        }
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        f_.Canvas1_Paint(p);
+    }
+    void mousePressEvent(QMouseEvent* ereignis) override {
+        const QPointF pos = ereignis->position();
+        f_.Canvas1_MouseDown(std::floor(pos.x()), std::floor(pos.y()), ereignis->button() == Qt::RightButton);
+        ereignis->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* ereignis) override {
+        if (ereignis->buttons() == Qt::NoButton) return;
+        const QPointF pos = ereignis->position();
+        f_.Canvas1_MouseDrag(std::floor(pos.x()), std::floor(pos.y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* ereignis) override {
+        const QPointF pos = ereignis->position();
+        f_.Canvas1_MouseUp(std::floor(pos.x()), std::floor(pos.y()));
+    }
+    void contextMenuEvent(QContextMenuEvent* ereignis) override { ereignis->accept(); }
+
+private:
+    NeueKraftFenster& f_;
+    bool geoeffnet_ = false;
+};
+
+QLineEdit* NeuesFeld(QWidget* eltern, const QString& name, const QString& hinweis) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    QPalette pal = feld->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 255));
+    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    feld->setPalette(pal);
+    feld->setPlaceholderText(hinweis);
+    feld->setFocusPolicy(Qt::StrongFocus);
+    return feld;
+}
+
+QLabel* NeuesLabel(QWidget* eltern, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    label->setPalette(pal);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+QFrame* NeueLinie(QWidget* eltern, const QString& name) {
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(name);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Plain);
+    linie->setLineWidth(1);
+    return linie;
+}
+
+}  // namespace
+
+NeueKraftFenster::NeueKraftFenster(StavoraModell& m, QWidget* eltern) : QDialog(eltern), m_(m) {
+    // Frame: modal, resizable from 700 × 600, a close box but no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Neue Kraft hinzufügen"));
+    setModal(true);
+    setMinimumSize(700, 600);
+    setMaximumSize(32000, 32000);
+    resize(kBreite, kHoehe);
+    _CreateControls0();
+    gOffen = this;
+}
+
+NeueKraftFenster::~NeueKraftFenster() {
+    if (gOffen == this) gOffen = nullptr;
+}
+
+NeueKraftFenster* NeueKraftFenster::offen() { return gOffen; }
+
+void NeueKraftFenster::Zeige(StavoraModell& m, QWidget* eltern) {
+    if (gOffen) {
+        gOffen->raise();
+        gOffen->activateWindow();
+        return;
+    }
+    NeueKraftFenster fenster(m, eltern);
+    fenster.exec();
+}
+
+void NeueKraftFenster::_CreateControls0() {
+    magnitude_ = NeuesFeld(this, QStringLiteral("TextFieldMagnitude"), QStringLiteral("Kraft"));
+    magnitude_->setGeometry(91, 20, 159, 22);
+    magnitude_->installEventFilter(this);
+
+    winkel_ = NeuesFeld(this, QStringLiteral("TextFieldAngle"), QStringLiteral("Winkel"));
+    winkel_->setGeometry(347, 20, 159, 22);
+    winkel_->installEventFilter(this);
+
+    button1_ = new QPushButton(QStringLiteral("Übernehmen"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(8, 574, 104, 22);
+    button1_->setFocusPolicy(Qt::NoFocus);
+    button1_->setDefault(true);
+    connect(button1_, &QPushButton::clicked, this, [this] { Button1_Pressed(); });
+
+    button2_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    button2_->setObjectName(QStringLiteral("Button2"));
+    button2_->setGeometry(124, 574, 80, 22);
+    button2_->setFocusPolicy(Qt::NoFocus);
+    button2_->setAutoDefault(false);
+    connect(button2_, &QPushButton::clicked, this, [this] { Button2_Pressed(); });
+
+    label1_ = NeuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Kraftwert:"));
+    label1_->setGeometry(20, 20, 59, 20);
+    label2_ = NeuesLabel(this, QStringLiteral("Label2"), QStringLiteral("Richtung (°):"));
+    label2_->setGeometry(269, 20, 73, 20);
+
+    canvas_ = new KraftLeinwand(*this, this);
+    canvas_->setGeometry(0, 54, kBreite, 513);
+
+    separator1_ = NeueLinie(canvas_, QStringLiteral("Separator1"));
+    separator1_->setGeometry(0, 0, kBreite, 1);
+    separator2_ = NeueLinie(this, QStringLiteral("Separator2"));
+    separator2_->setGeometry(0, 566, kBreite, 1);
+
+    name_ = NeuesFeld(this, QStringLiteral("TextFieldName"), QStringLiteral("Anzeigename"));
+    name_->setGeometry(733, 20, 159, 22);
+
+    label3_ = NeuesLabel(this, QStringLiteral("Label3"), QStringLiteral("Optional, Anzeigename:"));
+    label3_->setGeometry(583, 20, 138, 20);
+
+    // Tab visits the three fields from left to right; the name field is made tenth.
+    setTabOrder(magnitude_, winkel_);
+    setTabOrder(winkel_, name_);
+}
+
+void NeueKraftFenster::ordneAn(int W, int H) {
+    label3_->setGeometry(W - 329, 20, 138, 20);
+    name_->setGeometry(W - 179, 20, 159, 22);
+    canvas_->setGeometry(0, 54, W, H - 91);
+    separator1_->setGeometry(0, 0, W, 1);
+    separator2_->setGeometry(0, H - 38, W, 1);
+    separator2_->raise();
+    button1_->move(8, H - 30);
+    button2_->move(124, H - 30);
+}
+
+void NeueKraftFenster::resizeEvent(QResizeEvent* ereignis) {
+    QDialog::resizeEvent(ereignis);
+    ordneAn(width(), height());
+}
+
+bool NeueKraftFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress && (objekt == magnitude_ || objekt == winkel_)) {
+        const auto& taste = static_cast<const QKeyEvent&>(*ereignis);
+        if (IstDialogTaste(taste)) return false;
+        auto* feld = static_cast<QLineEdit*>(objekt);
+        try {
+            return feld == magnitude_ ? TextFieldMagnitude_KeyDown(feld, TastenText(taste))
+                                      : TextFieldAngle_KeyDown(feld, TastenText(taste));
+        } catch (...) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool NeueKraftFenster::TextFieldMagnitude_KeyDown(QLineEdit* feld, const QString& taste) {
+    return ZahlFeldTasteSchlucken(feld->text(), taste);
+}
+
+bool NeueKraftFenster::TextFieldAngle_KeyDown(QLineEdit* feld, const QString& taste) {
+    return ZahlFeldTasteSchlucken(feld->text(), taste);
+}
+
+void NeueKraftFenster::Button1_Pressed() {
+    // KraftÜbernehmen reports its own failures; false keeps the dialog open with its input.
+    if (KraftÜbernehmen(m_, magnitude_->text(), name_->text(), e_.CurrentAngle)) accept();
+}
+
+void NeueKraftFenster::Button2_Pressed() { reject(); }
+
+void NeueKraftFenster::Canvas1_Opening() { e_.Canvas1_Opening(); }
+
+void NeueKraftFenster::Canvas1_Paint(QPainter& painter) {
+    try {
+        Zeichenflaeche g(painter);
+        if (auto winkel = ZeichneKraftLeinwand(g, m_, e_, canvas_->width(), canvas_->height()))
+            winkel_->setText(WinkelFeldText(*winkel));
+    } catch (const std::exception& fehler) {
+        meldeFehler(QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        meldeFehler(QStringLiteral("unbekannter Fehler"));
+    }
+}
+
+// A box opened inside a paint would paint again under it; report once, after the paint.
+void NeueKraftFenster::meldeFehler(const QString& text) {
+    if (malfehlerGemeldet_) return;
+    malfehlerGemeldet_ = true;
+    QTimer::singleShot(0, this, [this, text] {
+        try {
+            m_.dialog().meldung(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: ") + text,
+                                QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
+        } catch (...) {
+        }
+    });
+}
+
+bool NeueKraftFenster::Canvas1_MouseDown(double x, double y, bool rechts) {
+    return e_.Canvas1_MouseDown(x, y, rechts);
+}
+
+void NeueKraftFenster::Canvas1_MouseDrag(double x, double y) {
+    if (e_.Canvas1_MouseDrag(x, y)) canvas_->update();
+}
+
+void NeueKraftFenster::Canvas1_MouseUp(double x, double y) {
+    if (e_.Canvas1_MouseUp(x, y)) canvas_->update();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "dialogs/pfeil_eingabe.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class StavoraModell;
+
+// The modal dialog "Neue Kraft hinzufügen": the user types a magnitude in kN and an optional
+// name and draws the load's direction as an arrow on a grid (left button draws, right button
+// pans). "Übernehmen" adds one load to the selected node through FügehinzuKraft, with the angle
+// of the drawn arrow (0 while none is drawn), and closes; "Abbrechen", Escape and the close box
+// close without adding anything. Every opening is a new dialog with empty fields and no arrow.
+class NeueKraftFenster : public QDialog {
+public:
+    NeueKraftFenster(StavoraModell& m, QWidget* eltern = nullptr);
+    ~NeueKraftFenster() override;
+
+    // Shows a new dialog modally over eltern and returns when it has closed. While one is open
+    // it is raised instead and nothing else happens.
+    static void Zeige(StavoraModell& m, QWidget* eltern);
+    // The open dialog, or nullptr.
+    static NeueKraftFenster* offen();
+
+    // --- Controls
+    QLineEdit* TextFieldMagnitude() const { return magnitude_; }
+    QLineEdit* TextFieldAngle() const { return winkel_; }
+    QLineEdit* TextFieldName() const { return name_; }
+    QPushButton* Button1() const { return button1_; }
+    QPushButton* Button2() const { return button2_; }
+    QWidget* Canvas1() const { return canvas_; }
+    QFrame* Separator1() const { return separator1_; }
+    QFrame* Separator2() const { return separator2_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label2() const { return label2_; }
+    QLabel* Label3() const { return label3_; }
+
+    // --- State of the canvas (offsets, flags, the drawn arrow, CurrentAngle)
+    PfeilEingabe& eingabe() { return e_; }
+    const PfeilEingabe& eingabe() const { return e_; }
+    double CurrentAngle() const { return e_.CurrentAngle; }
+
+    // --- Handlers
+    // Key filters of the two number fields: true swallows the key.
+    bool TextFieldMagnitude_KeyDown(QLineEdit* feld, const QString& taste);
+    bool TextFieldAngle_KeyDown(QLineEdit* feld, const QString& taste);
+    void Button1_Pressed();
+    void Button2_Pressed();
+    void Canvas1_Opening();
+    void Canvas1_Paint(QPainter& painter);
+    bool Canvas1_MouseDown(double x, double y, bool rechts);
+    void Canvas1_MouseDrag(double x, double y);
+    void Canvas1_MouseUp(double x, double y);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void _CreateControls0();
+    void ordneAn(int breite, int hoehe);
+    void meldeFehler(const QString& text);
+
+    StavoraModell& m_;
+    PfeilEingabe e_;
+    QLineEdit* magnitude_ = nullptr;
+    QLineEdit* winkel_ = nullptr;
+    QPushButton* button1_ = nullptr;
+    QPushButton* button2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    QFrame* separator1_ = nullptr;
+    QFrame* separator2_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLabel* label3_ = nullptr;
+    bool malfehlerGemeldet_ = false;
+};

@@ -1,0 +1,35 @@
+#include "dialog_hilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QWidget>
+
+QApplication& DialogApp() {
+    static int argc = 1;
+    static char name[] = "test_dialogs";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt's own globals go before function statics at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+bool WarteAuf(const std::function<bool()>& pred, int millisekunden) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!pred()) {
+        if (uhr.elapsed() > millisekunden) return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+QString SpeichereBild(QWidget& widget, const QString& name) {
+    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
+    if (ordner.isEmpty()) ordner = QDir::currentPath();
+    QDir().mkpath(ordner);
+    const QString pfad = QDir(ordner).filePath(name);
+    return widget.grab().save(pfad, "PNG") ? pfad : QString();
+}
