@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QImage>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -14,6 +15,74 @@ Vexa_Splitter::Vexa_Splitter(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 300, 300);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+    BeobachteEltern();
+}
+
+void Vexa_Splitter::BeobachteEltern() {
+    if (beobachteteEltern_ == parentWidget()) return;
+    if (beobachteteEltern_) beobachteteEltern_->removeEventFilter(this);
+    beobachteteEltern_ = parentWidget();
+    if (beobachteteEltern_) beobachteteEltern_->installEventFilter(this);
+}
+
+bool Vexa_Splitter::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) BeobachteEltern();
+    return QWidget::event(event);
+}
+
+bool Vexa_Splitter::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees the resize before the parent moves its children; correct afterwards.
+    if (watched == beobachteteEltern_ && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &Vexa_Splitter::HalteImFenster, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void Vexa_Splitter::HalteImFenster() {
+    const QWidget* eltern = parentWidget();
+    if (!eltern || width() == height()) return;
+    const bool vertikal = width() < height();
+    const qint64 pos = vertikal ? x() : y();
+    const qint64 ausdehnung = vertikal ? width() : height();
+    const qint64 raum = vertikal ? eltern->width() : eltern->height();
+
+    // The bar's place lies between the near edges of the before controls plus their minimum
+    // and the far edges of the after controls minus theirs, and inside the parent.
+    qint64 unten = 0;
+    qint64 oben = raum - ausdehnung;
+    for (const MovableControl& c : BeforeControls_)
+        unten = std::max(unten, (vertikal ? c.Left() : c.Top()) + std::max<qint64>(MinBefore, 0));
+    for (const MovableControl& c : AfterControls_) {
+        const qint64 fernerRand = vertikal ? c.Left() + c.Width() : c.Top() + c.Height();
+        oben = std::min(oben, fernerRand - std::max<qint64>(MinAfter, 0) - ausdehnung);
+    }
+    qint64 ziel = pos;
+    if (unten <= oben)
+        ziel = std::clamp(pos, unten, oben);
+    else  // too little room for both minimums: at least stay inside the parent
+        ziel = std::clamp<qint64>(pos, 0, std::max<qint64>(raum - ausdehnung, 0));
+    if (ziel == pos) return;
+
+    for (MovableControl& c : BeforeControls_) {
+        if (vertikal)
+            c.setWidth(ziel - c.Left());
+        else
+            c.setHeight(ziel - c.Top());
+    }
+    for (MovableControl& c : AfterControls_) {
+        const qint64 fernerRand = vertikal ? c.Left() + c.Width() : c.Top() + c.Height();
+        if (vertikal) {
+            c.setLeft(ziel + ausdehnung);
+            c.setWidth(fernerRand - ziel - ausdehnung);
+        } else {
+            c.setTop(ziel + ausdehnung);
+            c.setHeight(fernerRand - ziel - ausdehnung);
+        }
+    }
+    if (vertikal)
+        move(int(ziel), y());
+    else
+        move(x(), int(ziel));
+    update();
 }
 
 bool Vexa_Splitter::CheckControlObject(const QObject* item) {

@@ -61,6 +61,12 @@ public:
 
     static bool CheckControlObject(const QObject* item);
 
+    // After the parent has changed its size: puts the bar back between its limits (inside the
+    // parent, every control at least its side's minimum) and joins the controls of both sides
+    // to it again. A bar within its limits stays as it is. Runs by itself after every resize
+    // of the parent, once the parent has laid out its children.
+    void HalteImFenster();
+
 Q_SIGNALS:
     // Once, when the bar is first shown: the owner may attach its controls here.
     void Opening();
@@ -76,6 +82,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Anhaengen(std::vector<MovableControl>& liste, qint64& min, QObject* item, qint64 minimum);
@@ -84,5 +92,8 @@ private:
     std::vector<MovableControl> AfterControls_;
     qint64 StartX_ = 0;
     qint64 startZ_ = 0;
+    void BeobachteEltern();
+
     bool geoeffnet_ = false;
+    QWidget* beobachteteEltern_ = nullptr;
 };

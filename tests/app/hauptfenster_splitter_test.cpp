@@ -3,6 +3,7 @@
 #include "mainwindow/stavora.h"
 #include "test_anwendung.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -49,6 +50,19 @@ TEST_F(GuiTest, MainWindowSplitterSharesTheHeightWithinItsLimits) {
     EXPECT_EQ(styled->height(), 100);
     EXPECT_EQ(liste->height(), 100);
     prüfeAnschluss();
+
+    // Taller window, bar dragged to the top, window back to its height: the bar stays inside.
+    fenster->resize(fenster->width(), fenster->height() + 200);
+    QCoreApplication::processEvents();
+    bar->Event_MouseDown(500, 6);
+    bar->Event_MouseDrag(500, -5000);
+    EXPECT_EQ(canvas->height(), 100);
+    fenster->resize(fenster->width(), fenster->height() - 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(bar->y(), 100);
+    EXPECT_EQ(bar->parentWidget()->height(), fensterHöhe);
+    prüfeAnschluss();
+    EXPECT_GE(styled->height(), 100);
 
     fenster->modell().SchliessenErlaubt = true;
     delete fenster;

@@ -259,6 +259,46 @@ TEST_F(SplitterFenster, ControlsAttachedLaterTakePartFromTheNextStep) {
     EXPECT_EQ(styled->geometry(), QRect(0, 438, 801, 262));
 }
 
+// The parent shrinks after the bar was dragged near its top: anchored to the bottom, the
+// bar and the lower controls have been pushed out of it. The bar comes back between its
+// limits and the controls of both sides join it again.
+TEST_F(SplitterFenster, AfterTheParentShrankTheBarReturnsBetweenItsLimits) {
+    hängeAlleAn();
+    fenster.show();
+    // As the window's edge anchoring leaves things when 900 shrinks to 700.
+    canvas->setGeometry(0, 0, 1100, 0);
+    bar->setGeometry(0, -100, 1100, 12);
+    for (QWidget* unten : {static_cast<QWidget*>(styled), static_cast<QWidget*>(normal)})
+        unten->setGeometry(0, -88, 801, 788);
+    liste->setGeometry(801, -88, 299, 788);
+    bar->HalteImFenster();
+    EXPECT_EQ(bar->geometry(), QRect(0, 100, 1100, 12));
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1100, 100));
+    erwarteUnten(112, 588);
+
+    // Pushed below instead: the lower controls get their minimum back.
+    bar->move(0, 650);
+    bar->HalteImFenster();
+    EXPECT_EQ(bar->y(), 588);
+    EXPECT_EQ(canvas->height(), 588);
+    erwarteUnten(600, 100);
+
+    // Within its limits nothing changes, and no drag signal is raised.
+    bar->HalteImFenster();
+    EXPECT_EQ(bar->y(), 588);
+    EXPECT_EQ(bewegt, 0);
+}
+
+TEST_F(SplitterFenster, AResizeOfTheParentTriggersTheCorrection) {
+    hängeAlleAn();
+    fenster.show();
+    bar->move(0, 690);  // partly outside, as after a careless layout
+    fenster.resize(1100, 701);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->y(), 588);
+    erwarteUnten(600, 100);
+}
+
 TEST_F(SplitterFenster, CursorFollowsTheOrientation) {
     struct Fall {
         QSize größe;
