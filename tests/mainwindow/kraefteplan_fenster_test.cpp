@@ -1,0 +1,494 @@
+#include "forceplan/gui/kraefteplan.h"
+#include "forceplan/gui/kraefteplan_leinwand.h"
+#include "forceplan/gui/zeige_kraefteplan.h"
+#include "forceplan/testknoten.h"
+#include "gui_hilfe.h"
+#include "support/skript_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A force plan window over a test node model, its messages answered by a script and its
+// searches repeatable.
+class KraefteplanTest : public ::testing::Test {
+protected:
+    void SetUp() override { GuiApp(); }
+    void TearDown() override { w.reset(); }
+
+    KräftePlan& fenster(qint64 selectedID = 0) {
+        w = std::make_unique<KräftePlan>(t.m, nullptr, &dialog);
+        w->neueZufallsquelle = [] { return ZufallsquelleMitStartwert(7); };
+        w->selectedID = selectedID;
+        return *w;
+    }
+    // Shows the window and lets its first search (activation) finish.
+    void zeigeUndWarte() {
+        w->show();
+        WarteBis([&] { return w->isVisible(); });
+        QCoreApplication::processEvents();
+        if (!w->SimulationsThreadLäuft() && !w->SimulationBeendet) w->Event_Activated();
+        ASSERT_TRUE(WarteBis([&] { return w->SimulationBeendet && !w->SimulationsThreadLäuft(); }, 20000));
+        QCoreApplication::processEvents();
+    }
+    QString knopf() const { return w->Button1()->text(); }
+
+    Testknoten t;
+    SkriptDialog dialog;
+    std::unique_ptr<KräftePlan> w;
+};
+
+// Directory for pictures that a person may look at: STAVORA_TEST_OUT, else the current one.
+QString BildOrdner() {
+    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
+    if (ordner.isEmpty()) ordner = QDir::currentPath();
+    QDir().mkpath(ordner);
+    return ordner;
+}
+
+Kräftepolygonlösung Lösung(double summe) {
+    Kräftepolygonlösung l;
+    l.innenwinkelSumme = summe;
+    return l;
+}
+
+void Tippe(QWidget* ziel, Qt::Key taste, const QString& text) {
+    QKeyEvent runter(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(ziel, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(ziel, &hoch);
+}
+
+void Tippe(QWidget* ziel, const QString& zeichen) {
+    for (QChar c : zeichen) {
+        Qt::Key taste = Qt::Key_unknown;
+        if (c.isDigit()) taste = static_cast<Qt::Key>(Qt::Key_0 + c.digitValue());
+        else if (c == QLatin1Char('.')) taste = Qt::Key_Period;
+        else if (c == QLatin1Char('-')) taste = Qt::Key_Minus;
+        else if (c == QLatin1Char(',')) taste = Qt::Key_Comma;
+        else if (c == QLatin1Char(' ')) taste = Qt::Key_Space;
+        else if (c.isLetter()) taste = static_cast<Qt::Key>(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        Tippe(ziel, taste, QString(c));
+    }
+}
+
+// One notch of the wheel over a widget; towards the user when nachUnten.
+void Rad(QWidget* ziel, bool nachUnten) {
+    const QPointF pos(5, 5);
+    QWheelEvent e(pos, ziel->mapToGlobal(pos), QPoint(), QPoint(0, nachUnten ? -120 : 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(ziel, &e);
+}
+
+}  // namespace
+
+TEST_F(KraefteplanTest, NeuesFensterHatSeineStartwerteUndSteuerelemente) {
+    KräftePlan& f = fenster(-1);
+    EXPECT_EQ(f.aktuelleLösungsID, -1);
+    EXPECT_EQ(f.CanvasWidth, 200);
+    EXPECT_EQ(f.MaxAnzahlSimulationen, 500);
+    EXPECT_EQ(f.MaxPfeillänge, 60.0);
+    EXPECT_EQ(f.ZoomFactor, 1.0);
+    EXPECT_EQ(f.OffsetX, 1.0);
+    EXPECT_EQ(f.OffsetY, 1.0);
+    EXPECT_EQ(f.lastMouseX, 0);
+    EXPECT_TRUE(f.NurMaxWinkelLösungen);
+    EXPECT_TRUE(f.NurOhneKreuzung);
+    EXPECT_FALSE(f.PopupKnotenZuID.has_value());
+    EXPECT_FALSE(f.SimulationsThreadLäuft());  // building the window starts nothing
+    EXPECT_FALSE(f.SimulationBeendet);
+
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kräfteplan"));
+    EXPECT_EQ(f.size(), QSize(900, 500));
+    EXPECT_EQ(f.minimumSize(), QSize(900, 500));
+    EXPECT_EQ(f.Canvas1()->geometry(), QRect(0, 122, 900, 380));
+    EXPECT_EQ(f.Canvas1()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.Separator1()->parentWidget(), f.Canvas1());
+    EXPECT_EQ(f.Button1()->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(f.Button1()->isEnabled());
+    EXPECT_TRUE(f.Button1()->isDefault());
+    EXPECT_EQ(f.PopupMenu1()->count(), 0);
+    EXPECT_EQ(f.PopupMenu1()->currentIndex(), -1);
+    EXPECT_EQ(f.PopupMenu2()->count(), 5);
+    EXPECT_EQ(f.PopupMenu2()->currentText(), QStringLiteral("500"));
+    EXPECT_EQ(f.Label3()->text(), QStringLiteral("Simulationen:"));
+    EXPECT_EQ(f.Label2()->text(), QStringLiteral("Knoten wählen:"));
+    EXPECT_EQ(f.GroupBox1()->title(), QStringLiteral("Optionen"));
+    EXPECT_EQ(f.TextField1()->text(), QStringLiteral("60"));
+    EXPECT_EQ(f.TextField1()->alignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(f.Label1()->text(), QStringLiteral("mm"));
+    EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(f.ComboBox1()->count(), 7);
+    EXPECT_EQ(f.Label4()->text(), QStringLiteral("Schriftgrösse"));
+    EXPECT_FALSE(f.CheckBox1()->isChecked());
+    EXPECT_TRUE(f.CheckBox2()->isChecked());
+    EXPECT_TRUE(f.CheckBox3()->isChecked());
+    EXPECT_TRUE(f.CheckBox4()->isChecked());
+    EXPECT_EQ(f.CheckBox1()->text(), QStringLiteral("Proportional umrechnen und der längste Pfeil ist"));
+    EXPECT_EQ(f.CheckBox2()->text(), QStringLiteral("Nur Polygone mit Max. Winkelsumme"));
+    EXPECT_EQ(f.CheckBox3()->text(), QStringLiteral("Winkel anzeigen"));
+    EXPECT_EQ(f.CheckBox4()->text(), QStringLiteral("Vermeide kreuzenden Pfeile"));
+    // Option controls sit at their window places inside the group.
+    EXPECT_EQ(f.TextField1()->mapTo(&f, QPoint(0, 0)), QPoint(353, 79));
+
+    // Focus order: the top row, then the option group.
+    f.show();
+    WarteBis([&] { return f.isVisible(); });
+    QWidget* w0 = f.PopupMenu2();
+    std::vector<QWidget*> reihe;
+    for (QWidget* w = w0; reihe.size() < 9; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible() && !w->focusProxy()) reihe.push_back(w);
+    const std::vector<QWidget*> erwartet{f.PopupMenu2(), f.PopupMenu1(), f.Button1(),    f.CheckBox2(), f.CheckBox3(),
+                                         f.ComboBox1(),  f.CheckBox1(),  f.TextField1(), f.CheckBox4()};
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_TRUE(reihe[i] == erwartet[i] || reihe[i]->parentWidget() == erwartet[i]) << i;
+    EXPECT_EQ(f.CanvasWidth, 900);  // the canvas reports its width when it opens
+}
+
+TEST_F(KraefteplanTest, DieSteuerelementeFolgenIhrenKanten) {
+    KräftePlan& f = fenster(-1);
+    f.show();
+    WarteBis([&] { return f.isVisible(); });
+    f.resize(1000, 650);
+    WarteBis([&] { return f.Canvas1()->width() == 1000; });
+    EXPECT_EQ(f.Canvas1()->geometry(), QRect(0, 122, 1000, 530));
+    EXPECT_EQ(f.Separator1()->width(), 1000);
+    EXPECT_EQ(f.Button1()->geometry(), QRect(755, 8, 233, 20));
+    EXPECT_EQ(f.PopupMenu1()->geometry(), QRect(346, 8, 162, 20));
+    EXPECT_EQ(f.GroupBox1()->geometry(), QRect(13, 30, 875, 87));
+    EXPECT_EQ(f.CanvasWidth, 1000);
+    f.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.width(), 900);
+    EXPECT_GE(f.height(), 500);
+}
+
+TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {
+    DreiPfeile(t);
+    fenster(0);
+    zeigeUndWarte();
+    const qint64 n = static_cast<qint64>(w->Lösungen.size());
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(w->aktuelleLösungsID, 0);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/") + QString::number(n) + QStringLiteral(")"));
+    EXPECT_TRUE(w->Button1()->isEnabled());
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
+    // The node list was filled and its row made the node active.
+    EXPECT_EQ(w->PopupMenu1()->count(), static_cast<int>(t.m.node.size()));
+    EXPECT_EQ(w->PopupMenu1()->currentIndex(), 0);
+    EXPECT_EQ(w->selectedID, 0);
+    // The bars of the node carry their own id.
+    for (const auto& [id, stab] : t.m.beams) EXPECT_EQ(stab.id, id);
+
+    // A second activation starts nothing.
+    w->Event_Activated();
+    EXPECT_FALSE(w->SimulationsThreadLäuft());
+
+    // Stepping with the button, wrapping at the end.
+    for (qint64 i = 1; i <= n; ++i) {
+        w->Button1()->click();
+        EXPECT_EQ(w->aktuelleLösungsID, i % n);
+        EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (%1/%2)").arg(i % n + 1).arg(n));
+    }
+    // The canvas shows the first solution.
+    const QImage bild = w->Canvas1()->grab().toImage();
+    bild.save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster.png")));
+    int dunkel = 0;
+    for (int y = 10; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 180) ++dunkel;
+    EXPECT_GT(dunkel, 50);
+}
+
+TEST_F(KraefteplanTest, StopNurMitStopBeschriftungSonstWeiterschalten) {
+    KräftePlan& f = fenster(-1);
+    // "Stop": a press only asks the search to stop.
+    f.Lösungen = {Lösung(1), Lösung(2), Lösung(3), Lösung(4), Lösung(5)};
+    f.Button1()->click();
+    EXPECT_TRUE(f.Stoppen);
+    EXPECT_EQ(f.aktuelleLösungsID, -1);
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));
+
+    // A wheel step makes it a stepping button; the steps wrap both ways.
+    EXPECT_TRUE(f.Canvas1_MouseWheel(0, 0, 0, -1, false));
+    EXPECT_EQ(f.aktuelleLösungsID, 0);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/5)"));
+    f.Canvas1_MouseWheel(0, 0, 0, 3, false);
+    EXPECT_EQ(f.aktuelleLösungsID, 4);
+    f.Button1()->click();
+    EXPECT_EQ(f.aktuelleLösungsID, 0);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/5)"));
+    f.Canvas1_MouseWheel(0, 0, 0, -3, false);
+    EXPECT_EQ(f.aktuelleLösungsID, 1);
+
+    // From -1 backwards with four solutions: index 2; a purely horizontal movement keeps it.
+    f.Lösungen.resize(4);
+    f.aktuelleLösungsID = -1;
+    f.Canvas1_MouseWheel(0, 0, 0, 1, false);
+    EXPECT_EQ(f.aktuelleLösungsID, 2);
+    f.aktuelleLösungsID = -1;
+    f.Canvas1_MouseWheel(0, 0, 5, 0, false);
+    EXPECT_EQ(f.aktuelleLösungsID, -1);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (0/4)"));
+
+    // No solutions: neither press nor wheel changes anything.
+    f.Lösungen.clear();
+    f.aktuelleLösungsID = 1;
+    f.Button1()->click();
+    EXPECT_TRUE(f.Canvas1_MouseWheel(0, 0, 0, -1, false));
+    EXPECT_EQ(f.aktuelleLösungsID, 1);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (0/4)"));
+}
+
+TEST_F(KraefteplanTest, ZoomUndVerschiebenDerZeichnung) {
+    KräftePlan& f = fenster(-1);
+    EXPECT_TRUE(f.Canvas1_MouseWheel(100, 50, 0, -1, true));
+    EXPECT_NEAR(f.ZoomFactor, 1.1, 1e-12);
+    EXPECT_NEAR(f.OffsetX, -8.9, 1e-9);
+    EXPECT_NEAR(f.OffsetY, -3.9, 1e-9);
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));
+    for (int i = 0; i < 150; ++i) f.Canvas1_MouseWheel(10, 10, 0, -1, true);
+    EXPECT_EQ(f.ZoomFactor, 10.0);
+    for (int i = 0; i < 150; ++i) f.Canvas1_MouseWheel(10, 10, 0, 1, true);
+    EXPECT_EQ(f.ZoomFactor, 0.1);
+
+    f.OffsetX = 1.0;
+    f.OffsetY = 1.0;
+    f.Canvas1_MouseDrag(50, 50);  // no press: nothing
+    EXPECT_EQ(f.OffsetX, 1.0);
+    EXPECT_TRUE(f.Canvas1_MouseDown(10, 10));
+    f.Canvas1_MouseDrag(25, 20);
+    f.Canvas1_MouseDrag(40, 30);
+    EXPECT_EQ(f.OffsetX, 31.0);
+    EXPECT_EQ(f.OffsetY, 21.0);
+    f.Canvas1_MouseDrag(10, 10);  // back to the start of the press
+    EXPECT_EQ(f.OffsetX, 1.0);
+    f.Canvas1_MouseUp(10, 10);
+    EXPECT_FALSE(f.isPanning);
+    f.Canvas1_MouseDrag(80, 80);
+    EXPECT_EQ(f.OffsetX, 1.0);
+}
+
+TEST_F(KraefteplanTest, KnotenOhneLösungMeldetUndSperrtDenKnopf) {
+    t.last(10.0, 90.0);  // a single load never closes
+    fenster(0);
+    zeigeUndWarte();
+    ASSERT_TRUE(WarteBis([&] { return !w->Button1()->isEnabled(); }));
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Es konnte keine gültige Lösung gefunden werden.")});
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));
+    EXPECT_EQ(w->aktuelleLösungsID, -1);
+    EXPECT_TRUE(w->Lösungen.empty());
+}
+
+TEST_F(KraefteplanTest, OhneKnotenBleibtDasFensterUntätig) {
+    t.m.node.clear();
+    KräftePlan& f = fenster(-1);
+    f.Event_Activated();
+    EXPECT_FALSE(f.SimulationsThreadLäuft());
+    f.Button1()->setText(QStringLiteral("x"));
+    WarteBis([&] { return f.Button1()->text() == QStringLiteral("Stop"); }, 2000);
+    EXPECT_EQ(f.Button1()->text(), QStringLiteral("Stop"));  // the run's last update
+    EXPECT_FALSE(f.SimulationBeendet);
+    EXPECT_TRUE(f.PopupKnotenZuID.has_value());
+    EXPECT_TRUE(f.PopupKnotenZuID->empty());
+    EXPECT_EQ(f.PopupMenu1()->count(), 0);
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
+    EXPECT_FALSE(f.PopupMenu1_MouseWheel(f.PopupMenu1(), 1));
+    EXPECT_FALSE(f.PopupMenu1_MouseWheel(f.PopupMenu1(), -1));
+}
+
+TEST_F(KraefteplanTest, KnotenlisteZeigtNamenUndWähltDenAktivenKnoten) {
+    t.m.node.clear();
+    for (qint64 id : {0, 2, 5}) t.m.node[id] = KnotenDaten{};
+    KräftePlan& f = fenster(5);
+    f.FüllePopupMitKnoten(f.PopupMenu1());
+    QStringList zeilen;
+    for (int i = 0; i < f.PopupMenu1()->count(); ++i) zeilen << f.PopupMenu1()->itemText(i);
+    EXPECT_EQ(zeilen, (QStringList{"1", "3", "6"}));
+    ASSERT_TRUE(f.PopupKnotenZuID);
+    EXPECT_EQ(*f.PopupKnotenZuID->find(1), 2);
+    EXPECT_EQ(f.PopupMenu1()->currentIndex(), 2);
+    EXPECT_EQ(f.selectedID, 5);
+
+    // No node chosen in the main window: the first listed node becomes the active one.
+    t.m.isRömisch = true;
+    t.m.node.at(2).name = QStringLiteral("  Auflager ");
+    f.selectedID = -1;
+    f.FüllePopupMitKnoten(f.PopupMenu1());
+    zeilen.clear();
+    for (int i = 0; i < f.PopupMenu1()->count(); ++i) zeilen << f.PopupMenu1()->itemText(i);
+    EXPECT_EQ(zeilen, (QStringList{"I", "Auflager", "VI"}));
+    EXPECT_EQ(f.PopupMenu1()->currentIndex(), 0);
+    EXPECT_EQ(f.selectedID, 0);
+
+    // The wheel steps the active node, wrapping.
+    f.PopupMenu1()->setCurrentIndex(1);
+    EXPECT_EQ(f.selectedID, 2);
+    Rad(f.PopupMenu1(), true);
+    EXPECT_EQ(f.selectedID, 5);
+    Rad(f.PopupMenu1(), true);
+    EXPECT_EQ(f.selectedID, 0);
+    Rad(f.PopupMenu1(), false);
+    EXPECT_EQ(f.selectedID, 5);
+}
+
+TEST_F(KraefteplanTest, SuchoptionenSetzenWerteUndStartenNeu) {
+    DreiPfeile(t);
+    KräftePlan& f = fenster(0);
+    Rad(f.PopupMenu2(), true);
+    EXPECT_EQ(f.PopupMenu2()->currentText(), QStringLiteral("1000"));
+    EXPECT_EQ(f.MaxAnzahlSimulationen, 1000);
+    EXPECT_FALSE(f.SimulationBeendet);
+    const qint64 lauf = f.aktuellerLauf();
+    EXPECT_GE(lauf, 1);
+    Rad(f.PopupMenu2(), true);
+    EXPECT_EQ(f.MaxAnzahlSimulationen, 99999999);
+    EXPECT_GT(f.aktuellerLauf(), lauf);  // a new run replaced the old one
+    Rad(f.PopupMenu2(), true);
+    EXPECT_EQ(f.PopupMenu2()->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(f.MaxAnzahlSimulationen, 10);
+    Rad(f.PopupMenu2(), false);
+    EXPECT_EQ(f.MaxAnzahlSimulationen, 99999999);
+
+    f.CheckBox4()->setChecked(false);
+    EXPECT_FALSE(f.NurOhneKreuzung);
+    f.CheckBox2()->setChecked(false);
+    EXPECT_FALSE(f.NurMaxWinkelLösungen);
+    EXPECT_TRUE(f.SimulationsThreadLäuft());
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 20000));
+    // Both senses of the triangle are solutions once the filter is off.
+    EXPECT_EQ(f.Lösungen.size(), 2u);
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/2)"));
+}
+
+TEST_F(KraefteplanTest, ZahlenfelderFilternTastenUndSetzenDiePfeillänge) {
+    KräftePlan& f = fenster(-1);
+    QLineEdit* feld = f.TextField1();
+    feld->setCursorPosition(2);
+    for (int i = 0; i < 2; ++i) Tippe(feld, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(feld->text(), QString());
+    EXPECT_EQ(f.MaxPfeillänge, 60.0);
+    Tippe(feld, QStringLiteral("8"));
+    EXPECT_EQ(f.MaxPfeillänge, 8.0);
+    Tippe(feld, QStringLiteral("0"));
+    EXPECT_EQ(f.MaxPfeillänge, 80.0);
+    feld->clear();
+    Tippe(feld, QStringLiteral("12.a-, 5."));
+    EXPECT_EQ(feld->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(f.MaxPfeillänge, 12.5);
+    feld->selectAll();
+    Tippe(feld, QStringLiteral("."));  // would replace the only "." but is swallowed all the same
+    EXPECT_EQ(feld->text(), QStringLiteral("12.5"));
+    Tippe(feld, Qt::Key_Delete, QString(QChar(0x7f)));
+    Tippe(feld, Qt::Key_Left, QString());
+    EXPECT_EQ(feld->text(), QStringLiteral("12.5"));
+    feld->setText(QStringLiteral("-5"));  // pasted text passes no filter
+    EXPECT_EQ(f.MaxPfeillänge, 60.0);
+    EXPECT_EQ(feld->text(), QStringLiteral("-5"));
+
+    QLineEdit* größe = f.ComboBox1()->lineEdit();
+    ASSERT_NE(größe, nullptr);
+    größe->end(false);
+    Tippe(größe, QStringLiteral(".."));
+    EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("12."));
+    Tippe(größe, QStringLiteral("x"));
+    EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("12."));
+    EXPECT_FALSE(f.SimulationsThreadLäuft());  // the entries never start a search
+}
+
+TEST_F(KraefteplanTest, AnzeigeoptionenZeichnenNurNeu) {
+    DreiPfeile(t);
+    fenster(0);
+    zeigeUndWarte();
+    const auto vorher = w->Lösungen;
+    const qint64 index = w->aktuelleLösungsID;
+    const QString beschriftung = knopf();
+    w->CheckBox1()->setChecked(true);
+    w->CheckBox3()->setChecked(false);
+    Rad(w->ComboBox1(), false);
+    EXPECT_EQ(w->ComboBox1()->currentText(), QStringLiteral("10"));
+    w->ComboBox1()->setCurrentIndex(6);
+    Rad(w->ComboBox1(), true);
+    EXPECT_EQ(w->ComboBox1()->currentText(), QStringLiteral("8"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->SimulationsThreadLäuft());
+    EXPECT_EQ(w->Lösungen, vorher);
+    EXPECT_EQ(w->aktuelleLösungsID, index);
+    EXPECT_EQ(knopf(), beschriftung);
+    const auto z = w->Zeichenzustand();
+    EXPECT_TRUE(z.optionen.Proportional);
+    EXPECT_FALSE(z.optionen.WinkelAnzeigen);
+    EXPECT_EQ(z.optionen.Schriftgröße, QStringLiteral("8"));
+    EXPECT_EQ(z.Lösungen, &w->Lösungen);
+}
+
+TEST_F(KraefteplanTest, NeustartVerwirftDenAltenLaufUndSchliessenHältDieSucheAn) {
+    // A node with many loads in balance: a long search.
+    for (int i = 0; i < 9; ++i) t.last(10.0, i * 40.0);
+    KräftePlan& f = fenster(0);
+    f.MaxAnzahlSimulationen = 99999999;
+    f.SimulationsThread_Run();
+    ASSERT_TRUE(f.SimulationsThreadLäuft());
+    WarteBis([&] { return f.AnzahlGefundeneLösungen > 0; }, 5000);
+    f.StarteSucheNeu();
+    EXPECT_TRUE(f.Lösungen.empty());
+    EXPECT_FALSE(f.SimulationBeendet);
+    Warte(50);
+    // Still the new run; nothing of the old one came in.
+    EXPECT_TRUE(f.SimulationsThreadLäuft());
+    EXPECT_FALSE(f.SimulationBeendet);
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));
+
+    // The user asks to stop: the search ends with what it found.
+    f.Button1()->click();
+    EXPECT_TRUE(f.Stoppen);
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    EXPECT_FALSE(f.Stoppen);
+
+    f.StarteSucheNeu();
+    EXPECT_TRUE(f.SimulationsThreadLäuft());
+    EXPECT_FALSE(f.Event_CancelClosing(false));
+    EXPECT_FALSE(f.SimulationsThreadLäuft());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.SimulationBeendet);  // the stopped run wrote nothing more
+    w.reset();  // waits for nothing: the thread is gone
+}
+
+TEST_F(KraefteplanTest, HauptfensterÖffnetDenKräfteplanModalFürDenGewähltenKnoten) {
+    DreiPfeile(t);
+    t.m.selectedNodeID = 0;
+    qint64 gesehen = -2;
+    QString titel;
+    bool modal = false;
+    std::function<void(int)> versuch = [&](int rest) {
+        auto* fenster = dynamic_cast<KräftePlan*>(QApplication::activeModalWidget());
+        if (!fenster) {
+            if (rest > 0) QTimer::singleShot(10, [&, rest] { versuch(rest - 1); });
+            return;
+        }
+        gesehen = fenster->selectedID;
+        titel = fenster->windowTitle();
+        modal = fenster->isModal();
+        fenster->close();
+    };
+    QTimer::singleShot(0, [&] { versuch(300); });
+    ZeigeKräftePlan(t.m, nullptr);
+    EXPECT_EQ(gesehen, 0);
+    EXPECT_EQ(titel, QStringLiteral("Kräfteplan"));
+    EXPECT_TRUE(modal);
+}
