@@ -55,7 +55,7 @@ KnotenBearbeitenFenster::~KnotenBearbeitenFenster() {
 KnotenBearbeitenFenster* KnotenBearbeitenFenster::offen() { return gOffen; }
 
 void KnotenBearbeitenFenster::Zeige(StavoraModell& m, QWidget* eltern) {
-    if (gOffen) {
+    if (gOffen && gOffen->isVisible()) {
         gOffen->raise();
         gOffen->activateWindow();
         return;
@@ -111,7 +111,7 @@ bool KnotenBearbeitenFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         const auto& taste = static_cast<const QKeyEvent&>(*ereignis);
         // Return, Escape and Tab are never typed into the fields; they still press the default
         // or cancel button or move the focus, as in every dialog.
-        if (IstDialogTaste(taste)) return false;
+        if (IstDialogTaste(taste) || IstBearbeitungsKuerzel(taste)) return false;
         auto* feld = static_cast<QLineEdit*>(objekt);
         return feld == feld1_ ? TextField1_KeyDown(feld, TastenText(taste)) : TextField2_KeyDown(feld, TastenText(taste));
     }

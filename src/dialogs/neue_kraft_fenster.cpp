@@ -6,6 +6,7 @@
 #include "dialogs/tastenfilter.h"
 #include "dialogs/zahl_eingabe.h"
 #include "drawing/zeichenflaeche.h"
+#include "mainwindow/fehlergrenze.h"
 #include "model/stavora_modell.h"
 
 #include <QFrame>
@@ -121,7 +122,7 @@ NeueKraftFenster::~NeueKraftFenster() {
 NeueKraftFenster* NeueKraftFenster::offen() { return gOffen; }
 
 void NeueKraftFenster::Zeige(StavoraModell& m, QWidget* eltern) {
-    if (gOffen) {
+    if (gOffen && gOffen->isVisible()) {
         gOffen->raise();
         gOffen->activateWindow();
         return;
@@ -196,7 +197,7 @@ void NeueKraftFenster::resizeEvent(QResizeEvent* ereignis) {
 bool NeueKraftFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && (objekt == magnitude_ || objekt == winkel_)) {
         const auto& taste = static_cast<const QKeyEvent&>(*ereignis);
-        if (IstDialogTaste(taste)) return false;
+        if (IstDialogTaste(taste) || IstBearbeitungsKuerzel(taste)) return false;
         auto* feld = static_cast<QLineEdit*>(objekt);
         try {
             return feld == magnitude_ ? TextFieldMagnitude_KeyDown(feld, TastenText(taste))
@@ -243,7 +244,7 @@ void NeueKraftFenster::meldeFehler(const QString& text) {
     malfehlerGemeldet_ = true;
     QTimer::singleShot(0, this, [this, text] {
         try {
-            m_.dialog().meldung(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: ") + text,
+            m_.dialog().meldung(kUnerwarteterFehler + text,
                                 QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
         } catch (...) {
         }

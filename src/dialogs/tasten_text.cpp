@@ -25,3 +25,10 @@ bool IstDialogTaste(const QKeyEvent& ereignis) {
     default: return false;
     }
 }
+
+bool IstBearbeitungsKuerzel(const QKeyEvent& ereignis) {
+    for (auto kuerzel : {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll,
+                         QKeySequence::Undo, QKeySequence::Redo})
+        if (ereignis.matches(kuerzel)) return true;
+    return false;
+}

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +253,17 @@ TEST_F(NeueKraft, OhnePfeilWinkelNullUndReturnDruecktUebernehmen) {
     ASSERT_EQ(Lasten().size(), 1u);
     EXPECT_EQ(Lasten()[0].angle, 0.0);
     EXPECT_EQ(Lasten()[0].name, QString());
+}
+
+TEST_F(NeueKraft, EingefuegterTextIstUngefiltertUndWirdAmAnfangGelesen) {
+    auto f = Oeffne();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 12.5kN "));
+    f->TextFieldMagnitude()->setFocus();
+    QTest::keyClick(f->TextFieldMagnitude(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->TextFieldMagnitude()->text(), QStringLiteral(" 12.5kN "));
+    QTest::mouseClick(f->Button1(), Qt::LeftButton);
+    ASSERT_EQ(Lasten().size(), 1u);
+    EXPECT_EQ(Lasten()[0].magnitude, 12.5);
 }
 
 TEST_F(NeueKraft, KeinBetragMeldetUndBehaeltAlles) {
