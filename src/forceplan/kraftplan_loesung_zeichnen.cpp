@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace KraftplanZeichnung {
 
 namespace {
 constexpr double PI = 3.141592653589793;
-constexpr int kGrößteSchrift = 1000;
 }  // namespace
 
 int SchriftgrößeAusText(const QString& text) {
@@ -21,7 +21,8 @@ int SchriftgrößeAusText(const QString& text) {
     if (!wert) wert = LiesZahl(getrimmt);
     if (!wert || !std::isfinite(*wert)) return 18;
     const double ganz = std::trunc(*wert);
-    return static_cast<int>(std::clamp(ganz, 0.0, static_cast<double>(kGrößteSchrift)));
+    return static_cast<int>(std::clamp(ganz, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 QString FormatiereKraftplanZahl(double wert) {

@@ -20,9 +20,8 @@ struct Pfeiloptionen {
 };
 
 // The font size of the arrow labels and corner marks from the text of "Schriftgrösse":
-// 18 for a blank text or one that is no number; a decimal text gives its whole part.
-// Sizes beyond 1000 are held at 1000 (a typed 99999999 would make every glyph a picture
-// larger than any screen).
+// 18 for a blank text or one that is no number; a decimal text gives its whole part. No
+// range test, but a number beyond the range of int is held at its end.
 int SchriftgrößeAusText(const QString& text);
 
 // A label number: at least one digit before the "." and exactly two after it, rounded, no

@@ -244,7 +244,7 @@ TEST(KraftplanZeichnung, SchriftgrößeAusDemTextDerAuswahl) {
     };
     for (const Fall& f : {Fall{"12", 12}, Fall{"20", 20}, Fall{"", 18}, Fall{"   ", 18}, Fall{"abc", 18},
                           Fall{"0", 0}, Fall{"99", 99}, Fall{"12.5", 12}, Fall{"12.", 12}, Fall{".", 18},
-                          Fall{"99999999", 1000}})
+                          Fall{"99999999", 99999999}, Fall{"1e30", 2147483647}})
         EXPECT_EQ(SchriftgrößeAusText(QString::fromLatin1(f.text)), f.größe) << f.text;
 
     // Every label and corner mark of a drawing takes the size; an empty list sets nothing.
@@ -260,6 +260,14 @@ TEST(KraftplanZeichnung, SchriftgrößeAusDemTextDerAuswahl) {
     ZeichnePfeileAusDaten(*b.g, Ring({{0, 0}, {100, 0}, {0, 100}}), {}, 0.01, 60.0, o);
     for (const auto& t : b.von(Art::Text)) EXPECT_EQ(t.schriftgroesse, 20) << t.text.toStdString();
     for (const auto& l : b.von(Art::Linie)) EXPECT_EQ(l.stift, 1.5);
+
+    // Huge sizes draw (off the picture) without harm.
+    for (const char* riesig : {"99999999", "99999999999"}) {
+        o.Schriftgröße = QString::fromLatin1(riesig);
+        Bild groß;
+        ZeichnePfeileAusDaten(*groß.g, Ring({{0, 0}, {100, 0}, {0, 100}}), {}, 0.01, 60.0, o);
+        EXPECT_EQ(groß.von(Art::Text).size(), 6u) << riesig;
+    }
 }
 
 TEST(KraftplanZeichnung, EckwinkelAnDenPfeilanfängen) {

@@ -42,7 +42,8 @@ protected:
         w->show();
         WarteBis([&] { return w->isVisible(); });
         QCoreApplication::processEvents();
-        if (!w->SimulationsThreadLäuft() && !w->SimulationBeendet) w->Event_Activated();
+        WarteBis([&] { return w->SimulationsThreadLäuft() || w->SimulationBeendet; }, 3000);
+        ASSERT_TRUE(w->SimulationsThreadLäuft() || w->SimulationBeendet) << "Aktivierung startet die Suche";
         ASSERT_TRUE(WarteBis([&] { return w->SimulationBeendet && !w->SimulationsThreadLäuft(); }, 20000));
         QCoreApplication::processEvents();
     }
@@ -192,6 +193,7 @@ TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {
     EXPECT_EQ(w->PopupMenu1()->count(), static_cast<int>(t.m.node.size()));
     EXPECT_EQ(w->PopupMenu1()->currentIndex(), 0);
     EXPECT_EQ(w->selectedID, 0);
+    EXPECT_EQ(w->AnzahlPermutationen, 2);  // three arrows: (3 - 1)! orders
     // The bars of the node carry their own id.
     for (const auto& [id, stab] : t.m.beams) EXPECT_EQ(stab.id, id);
 

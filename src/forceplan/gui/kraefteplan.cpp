@@ -5,6 +5,7 @@
 #include "forceplan/gui/kraefteplan_leinwand.h"
 #include "forceplan/kraeftepolygon_suche.h"
 #include "forceplan/kraftsimulation_start.h"
+#include "forceplan/pfeilliste.h"
 #include "forceplan/suchsteuerung.h"
 #include "mainwindow/ankerflaeche.h"
 #include "mainwindow/fehlergrenze.h"
@@ -27,6 +28,7 @@
 #include <QWheelEvent>
 
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -51,6 +53,18 @@ QLabel* NeuesLabel(const QString& text, QWidget* eltern) {
 QRect InGruppe(int links, int oben, int breite, int höhe) { return QRect(links - 13, oben - 30, breite, höhe); }
 
 QString OhneKürzel(QString text) { return text.remove(QLatin1Char('&')); }
+
+// The number of orders of k arrows that differ other than by where the polygon starts,
+// (k - 1)!, for the status line while the search draws its orders; held at the largest
+// 64-bit value.
+qint64 MöglicheReihenfolgen(std::size_t k) {
+    qint64 n = 1;
+    for (std::size_t i = 2; i < k; ++i) {
+        if (n > std::numeric_limits<qint64>::max() / static_cast<qint64>(i)) return std::numeric_limits<qint64>::max();
+        n *= static_cast<qint64>(i);
+    }
+    return k == 0 ? 0 : n;
+}
 
 }  // namespace
 
@@ -435,6 +449,8 @@ void KräftePlan::SimulationsThread_Run() {
     }
 
     aktuelleLösungsID = -1;
+    AnzahlPermutationen = MöglicheReihenfolgen(
+        ErstellePfeilliste(auftrag->Knotenlasten, auftrag->Knotenstäbe, auftrag->Knotenreaktionen).size());
     auto neu = std::make_unique<Suchlauf>();
     neu->lauf = lauf;
     neu->steuerung = std::make_shared<Suchsteuerung>();

@@ -49,7 +49,7 @@ public:
     // --- State (starting values as a new window holds them)
     qint64 aktuelleLösungsID = -1;
     qint64 AnzahlGefundeneLösungen = 0;
-    qint64 AnzahlPermutationen = 0;  // nothing fills it in
+    qint64 AnzahlPermutationen = 0;  // (k - 1)! for the k arrows of the running search
     int CanvasWidth = 200;
     bool isPanning = false;
     int lastMouseX = 0;
