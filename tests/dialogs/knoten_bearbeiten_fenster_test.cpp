@@ -2,6 +2,7 @@
 #include "dialog_hilfe.h"
 #include "dialogs/knoten_bearbeiten_fenster.h"
 #include "dialogs/knoten_position.h"
+#include "modell_bau.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
 
@@ -22,9 +23,9 @@ protected:
     void SetUp() override {
         DialogApp();
         m_.setzeDialog(&dialog_);
-        m_.node[0] = KnotenDaten{0, 0};
-        m_.node[1] = KnotenDaten{40, -80};
-        m_.beams[0] = StabDaten{0, 1};
+        m_.node[0] = KnotenBei(0, 0);
+        m_.node[1] = KnotenBei(40, -80);
+        m_.beams[0] = StabZwischen(0, 1);
         m_.AktualisierenAlleElemente();
         m_.selectedNodeID = 1;
         neuZeichnen_ = 0;

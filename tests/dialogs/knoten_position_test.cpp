@@ -1,5 +1,6 @@
 // Display and change of the selected node's position in centimetres, without a window.
 #include "dialogs/knoten_position.h"
+#include "modell_bau.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
 
@@ -18,9 +19,9 @@ protected:
         vorher_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         m_.setzeDialog(&dialog_);
-        m_.node[0] = KnotenDaten{0, 0};
-        m_.node[1] = KnotenDaten{40, -80};
-        m_.beams[0] = StabDaten{0, 1};
+        m_.node[0] = KnotenBei(0, 0);
+        m_.node[1] = KnotenBei(40, -80);
+        m_.beams[0] = StabZwischen(0, 1);
         m_.AktualisierenAlleElemente();
         m_.selectedNodeID = 1;
     }

@@ -1,5 +1,6 @@
 // "Übernehmen" of the new force dialog on the model, without a window.
 #include "dialogs/kraft_uebernehmen.h"
+#include "modell_bau.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
 
@@ -13,8 +14,8 @@ class KraftUebernehmen : public ::testing::Test {
 protected:
     void SetUp() override {
         m_.setzeDialog(&dialog_);
-        m_.node[0] = KnotenDaten{};
-        m_.node[1] = KnotenDaten{40, 0};
+        m_.node[0] = KnotenBei(0, 0);
+        m_.node[1] = KnotenBei(40, 0);
         m_.AktualisierenAlleElemente();
         m_.selectedNodeID = 1;
     }

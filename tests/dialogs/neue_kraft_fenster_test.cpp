@@ -2,6 +2,7 @@
 #include "dialog_hilfe.h"
 #include "dialogs/kraft_uebernehmen.h"
 #include "dialogs/neue_kraft_fenster.h"
+#include "modell_bau.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
 
@@ -25,8 +26,8 @@ protected:
     void SetUp() override {
         DialogApp();
         m_.setzeDialog(&dialog_);
-        m_.node[0] = KnotenDaten{};
-        m_.node[3] = KnotenDaten{80, -40};
+        m_.node[0] = KnotenBei(0, 0);
+        m_.node[3] = KnotenBei(80, -40);
         m_.AktualisierenAlleElemente();
         m_.selectedNodeID = 3;
     }
