@@ -372,6 +372,38 @@ TEST(KraftplanZeichnung, WinkelpfeilTestfächer) {
     EXPECT_EQ(b.g->drawingColor(), QColor(255, 0, 0));
     EXPECT_EQ(b.g->penSize(), 2);
     b.speichere(QStringLiteral("winkelpfeile"));
+
+    // Length 0: every tip is the start, so a red dot ends up over it.
+    Bild null(400, 400);
+    ZeichneWinkelPfeileTest(*null.g, 200, 200, 0);
+    const auto nullPunkte = null.von(Art::OvalFuellen);
+    EXPECT_TRUE(Nahe(nullPunkte.back().punkte[0], QPointF(196, 196)));
+    EXPECT_EQ(nullPunkte.back().farbe, QColor(255, 0, 0));
+    // A negative length turns the fan round: "0°" points left.
+    Bild negativ(400, 400);
+    ZeichneWinkelPfeileTest(*negativ.g, 200, 200, -100);
+    EXPECT_TRUE(Nahe(negativ.von(Art::OvalFuellen)[1].punkte[0], QPointF(96, 196)));
+}
+
+TEST(KraftplanZeichnung, PfeilOhneLängeZeichnetOhneTeilungDurchNull) {
+    Bild b;
+    ZeichnePfeil(*b.g, 50, 50, 50, 50, Qt::red, QStringLiteral("F"));
+    const auto köpfe = b.von(Art::PfadFuellen);
+    ASSERT_EQ(köpfe.size(), 1u);
+    EXPECT_TRUE(Nahe(köpfe[0].punkte[0], QPointF(50, 50)));
+    EXPECT_LT(köpfe[0].punkte[1].x(), 50.0);  // the head points in +x
+    const auto texte = b.von(Art::Text);
+    ASSERT_EQ(texte.size(), 1u);
+    const QPointF anker = texte[0].transform.map(QPointF(0, 0));
+    EXPECT_TRUE(std::isfinite(anker.x()) && std::isfinite(anker.y()));
+    EXPECT_TRUE(Nahe(anker, QPointF(50, 50)));
+    // A bar of no length: triangles on the horizontal through the point.
+    Bild s;
+    ZeichneStabpfeil(*s.g, 50, 50, 50, 50, 3.0, Qt::blue, QStringLiteral("S"));
+    const auto dreiecke = s.von(Art::PfadFuellen);
+    ASSERT_EQ(dreiecke.size(), 2u);
+    EXPECT_TRUE(Nahe(dreiecke[0].punkte[0], QPointF(65, 50), 1e-9));
+    EXPECT_TRUE(Nahe(dreiecke[1].punkte[0], QPointF(35, 50), 1e-9));
 }
 
 TEST(KraftplanZeichnung, GefundeneLösungAlsBild) {

@@ -469,7 +469,11 @@ void KräftePlan::SimulationsThread_Run() {
     auto steuerung = neu->steuerung;
     Zufallsquelle zufall = neueZufallsquelle ? neueZufallsquelle() : StandardZufallsquelle();
     neu->faden = QThread::create([auftrag = std::move(*auftrag), steuerung, zufall] {
-        FühreKraftsimulationAus(auftrag, *steuerung, zufall);
+        try {
+            FühreKraftsimulationAus(auftrag, *steuerung, zufall);
+        } catch (...) {
+            // Nothing may leave a thread; the search reports its own errors in its result.
+        }
     });
     aktiverLauf_ = lauf;
     QThread* faden = neu->faden;
