@@ -218,6 +218,14 @@ TEST_F(NeueKraft, TastenfilterDerZahlenfelder) {
     QTest::keyClicks(f->TextFieldName(), QStringLiteral("Last -1.5, a.b"));
     EXPECT_EQ(f->TextFieldName()->text(), QStringLiteral("Last -1.5, a.b"));
 
+    // Other control keys are swallowed: the caret does not move, nothing is deleted.
+    f->TextFieldMagnitude()->setFocus();
+    f->TextFieldMagnitude()->setCursorPosition(0);
+    QTest::keyClick(f->TextFieldMagnitude(), Qt::Key_Right);
+    QTest::keyClick(f->TextFieldMagnitude(), Qt::Key_Delete);
+    EXPECT_EQ(f->TextFieldMagnitude()->cursorPosition(), 0);
+    EXPECT_EQ(f->TextFieldMagnitude()->text(), QStringLiteral("5"));
+
     // Tab moves on from a number field.
     f->TextFieldMagnitude()->setFocus();
     QTest::keyClick(f->TextFieldMagnitude(), Qt::Key_Tab);
@@ -265,6 +273,27 @@ TEST_F(NeueKraft, EingefuegterTextIstUngefiltertUndWirdAmAnfangGelesen) {
     QTest::mouseClick(f->Button1(), Qt::LeftButton);
     ASSERT_EQ(Lasten().size(), 1u);
     EXPECT_EQ(Lasten()[0].magnitude, 12.5);
+}
+
+TEST_F(NeueKraft, ReturnImNamensfeldUndEscapeImWinkelfeld) {
+    {
+        auto f = Oeffne();
+        f->TextFieldMagnitude()->setText(QStringLiteral("4"));
+        f->TextFieldName()->setFocus();
+        QTest::keyClicks(f->TextFieldName(), QStringLiteral("Wind"));
+        QTest::keyClick(f->TextFieldName(), Qt::Key_Return);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+    }
+    {
+        auto f = Oeffne();
+        f->TextFieldMagnitude()->setText(QStringLiteral("4"));
+        f->TextFieldAngle()->setFocus();
+        QTest::keyClick(f->TextFieldAngle(), Qt::Key_Escape);
+        EXPECT_EQ(f->result(), QDialog::Rejected);
+        EXPECT_FALSE(f->isVisible());
+    }
+    ASSERT_EQ(Lasten().size(), 1u);
+    EXPECT_EQ(Lasten()[0].name, QStringLiteral("Wind"));
 }
 
 TEST_F(NeueKraft, KeinBetragMeldetUndBehaeltAlles) {
