@@ -29,11 +29,9 @@ public:
         static int argc = 1;
         static char name[] = "test_forceplan";
         static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
+        // Never destroyed: Qt's own globals go before the test program's statics at exit.
+        new QGuiApplication(argc, argv);
     }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
 };
 const auto* const umgebung = ::testing::AddGlobalTestEnvironment(new KraftplanGuiUmgebung);
 
