@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -208,6 +209,7 @@ TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {
         EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (%1/%2)").arg(i % n + 1).arg(n));
     }
     // The canvas shows the first solution.
+    w->grab().save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster_ganz.png")));
     const QImage bild = w->Canvas1()->grab().toImage();
     bild.save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster.png")));
     int dunkel = 0;
@@ -493,4 +495,30 @@ TEST_F(KraefteplanTest, HauptfensterÖffnetDenKräfteplanModalFürDenGewähltenK
     EXPECT_EQ(gesehen, 0);
     EXPECT_EQ(titel, QStringLiteral("Kräfteplan"));
     EXPECT_TRUE(modal);
+}
+
+TEST_F(KraefteplanTest, ErgebnisEinesÜberholtenLaufsKommtNichtAn) {
+    DreiPfeile(t);
+    KräftePlan& f = fenster(0);
+    f.SimulationsThread_Run();
+    // The first run has long found its solutions when the user picks another node; its
+    // result, still on its way, must not show up for the new node.
+    QThread::msleep(100);
+    f.selectedID = 1;  // the far end of one bar: a single arrow, no polygon
+    f.StarteSucheNeu();
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    Warte(50);
+    EXPECT_TRUE(f.Lösungen.empty());
+    EXPECT_EQ(f.aktuelleLösungsID, -1);
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Es konnte keine gültige Lösung gefunden werden.")});
+    EXPECT_FALSE(f.Button1()->isEnabled());
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));  // no caption of the old run's solutions
+
+    // A new run for a node with solutions enables the button again.
+    f.selectedID = 0;
+    f.StarteSucheNeu();
+    EXPECT_TRUE(f.Button1()->isEnabled());
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    EXPECT_FALSE(f.Lösungen.empty());
+    EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/") + QString::number(f.Lösungen.size()) + QStringLiteral(")"));
 }

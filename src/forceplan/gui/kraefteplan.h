@@ -104,6 +104,8 @@ public:
     // The wheel over a selection list (PopupMenu1, PopupMenu2, ComboBox1): one row per
     // step, wrapping; true when it selected another row.
     bool PopupMenu1_MouseWheel(QComboBox* liste, int deltaY);
+    bool PopupMenu2_MouseWheel(QComboBox* liste, int deltaY) { return PopupMenu1_MouseWheel(liste, deltaY); }
+    bool ComboBox1_MouseWheel(QComboBox* liste, int deltaY) { return PopupMenu1_MouseWheel(liste, deltaY); }
     void PopupMenu2_SelectionChanged();
     static qint64 HoleMaxAnzahlLösungenAusPopup(const QComboBox* popup);
     void TextField1_TextChanged();
