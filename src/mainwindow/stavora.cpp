@@ -7,6 +7,7 @@
 #include "app/vexa_splitter.h"
 #include "dialogs/neue_kraft_fenster.h"
 #include "drawing/ansicht_zuruecksetzen.h"
+#include "forceplan/gui/zeige_kraefteplan.h"
 #include "drawing/canvas_paint.h"
 #include "drawing/farbe.h"
 #include "drawing/overlay_bild.h"
@@ -465,7 +466,7 @@ void Stavora::CustomToolbar11_Pressed(const QString& itemName) {
     } else if (gleich(itemName, u"ToolItemReset")) {
         _AnsichtGrafikzentrieren_Action();
     } else if (gleich(itemName, u"ToolItemKräftePlan")) {
-        m_.dialog().meldung(QStringLiteral("Der Kräfteplan ist in dieser Version noch nicht verfügbar."));
+        ZeigeKräftePlan(m_, this);
     } else if (gleich(itemName, u"ToolItemOeffnen")) {
         const QString pfad = öffnenPfad
             ? öffnenPfad()

@@ -132,6 +132,27 @@ TEST_F(AktionenTest, KraftÖffnetDenDialogFürDenGewähltenKnoten) {
     EXPECT_TRUE(m().node.at(id).forces.empty());  // closed without "Übernehmen"
 }
 
+TEST_F(AktionenTest, KräfteplanÖffnetModalÜberDemHauptfenster) {
+    baueDreieck();
+    m().selectedNodeID = 2;
+    QString titel;
+    QWidget* eltern = nullptr;
+    QTimer::singleShot(0, [&] {
+        WarteBis([] { return QApplication::activeModalWidget() != nullptr; });
+        QWidget* plan = QApplication::activeModalWidget();
+        if (!plan) return;
+        titel = plan->windowTitle();
+        eltern = plan->parentWidget();
+        plan->close();
+    });
+    leiste().ToolItemKräftePlan->trigger();
+    EXPECT_EQ(eltern, w.get());
+    EXPECT_FALSE(titel.isEmpty());
+    // The main window is usable again afterwards.
+    leiste().ToolItemAdd->trigger();
+    EXPECT_EQ(m().node.size(), 4u);
+}
+
 TEST_F(AktionenTest, AllesLöschenFragtZuerst) {
     baueDreieck();
     dialog.antworteKnopf(1);  // "Abbrechen"
