@@ -460,11 +460,11 @@ void KräftePlan::SimulationsThread_Run() {
     neu->steuerung->meldeFortschritt = [this, lauf, unterwegs](const Suchstand&) {
         if (unterwegs->exchange(true)) return;
         QMetaObject::invokeMethod(
-            this, [this, lauf] { fortschrittEmpfangen(lauf); }, Qt::QueuedConnection);
+            this, [this, lauf] { sicher([&] { fortschrittEmpfangen(lauf); }); }, Qt::QueuedConnection);
     };
     neu->steuerung->meldeErgebnis = [this, lauf](const Kraftsimulationsergebnis& e) {
         QMetaObject::invokeMethod(
-            this, [this, lauf, e] { ergebnisEmpfangen(lauf, e); }, Qt::QueuedConnection);
+            this, [this, lauf, e] { sicher([&] { ergebnisEmpfangen(lauf, e); }); }, Qt::QueuedConnection);
     };
     auto steuerung = neu->steuerung;
     Zufallsquelle zufall = neueZufallsquelle ? neueZufallsquelle() : StandardZufallsquelle();
