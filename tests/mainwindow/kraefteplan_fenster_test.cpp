@@ -208,7 +208,15 @@ TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {
         EXPECT_EQ(w->aktuelleLösungsID, i % n);
         EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (%1/%2)").arg(i % n + 1).arg(n));
     }
-    // The canvas shows the first solution.
+    // Return presses the default button; Escape neither steps nor closes the window.
+    const qint64 vorher = w->aktuelleLösungsID;
+    Tippe(w.get(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(w->aktuelleLösungsID, (vorher + 1) % n);
+    Tippe(w.get(), Qt::Key_Escape, QString());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->aktuelleLösungsID, (vorher + 1) % n);
+    // The canvas shows the solution on view.
     w->grab().save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster_ganz.png")));
     const QImage bild = w->Canvas1()->grab().toImage();
     bild.save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster.png")));
