@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/test_ausgabe.h"
 #include "app/app.h"
 
 #include <QDir>
@@ -14,14 +15,6 @@ inline App& TestApp() {
     static char* argv[] = {name, nullptr};
     static App* app = new App(argc, argv);
     return *app;
-}
-
-// Where screenshots of the tests go.
-inline QString TestAusgabeOrdner() {
-    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-    if (ordner.isEmpty()) ordner = QDir::currentPath();
-    QDir().mkpath(ordner);
-    return ordner;
 }
 
 // Base of the widget tests: the application object exists before any member widget.

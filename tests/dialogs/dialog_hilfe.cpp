@@ -1,3 +1,4 @@
+#include "support/test_ausgabe.h"
 #include "dialog_hilfe.h"
 
 #include <QApplication>
@@ -27,9 +28,6 @@ bool WarteAuf(const std::function<bool()>& pred, int millisekunden) {
 }
 
 QString SpeichereBild(QWidget& widget, const QString& name) {
-    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-    if (ordner.isEmpty()) ordner = QDir::currentPath();
-    QDir().mkpath(ordner);
-    const QString pfad = QDir(ordner).filePath(name);
+    const QString pfad = QDir(TestAusgabeOrdner()).filePath(name);
     return widget.grab().save(pfad, "PNG") ? pfad : QString();
 }

@@ -1,3 +1,4 @@
+#include "support/test_ausgabe.h"
 #include "drawing/zeichenflaeche.h"
 #include "forceplan/kraftplan_loesung_zeichnen.h"
 #include "forceplan/kraftplan_paint.h"
@@ -62,10 +63,7 @@ struct Bild {
         return out;
     }
     void speichere(const QString& name) {
-        QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-        if (ordner.isEmpty()) ordner = QDir::currentPath();
-        QDir().mkpath(ordner);
-        fertig().save(QDir(ordner).filePath(QStringLiteral("kraefteplan_") + name + QStringLiteral(".png")));
+        fertig().save(QDir(TestAusgabeOrdner()).filePath(QStringLiteral("kraefteplan_") + name + QStringLiteral(".png")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/test_ausgabe.h"
 #include "forceplan/gui/kraefteplan.h"
 #include "forceplan/gui/kraefteplan_leinwand.h"
 #include "forceplan/gui/zeige_kraefteplan.h"
@@ -54,14 +55,6 @@ protected:
     SkriptDialog dialog;
     std::unique_ptr<KräftePlan> w;
 };
-
-// Directory for pictures that a person may look at: STAVORA_TEST_OUT, else the current one.
-QString BildOrdner() {
-    QString ordner = qEnvironmentVariable("STAVORA_TEST_OUT");
-    if (ordner.isEmpty()) ordner = QDir::currentPath();
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 Kräftepolygonlösung Lösung(double summe) {
     Kräftepolygonlösung l;
@@ -217,9 +210,9 @@ TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->aktuelleLösungsID, (vorher + 1) % n);
     // The canvas shows the solution on view.
-    w->grab().save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster_ganz.png")));
+    w->grab().save(QDir(TestAusgabeOrdner()).filePath(QStringLiteral("kraefteplan_fenster_ganz.png")));
     const QImage bild = w->Canvas1()->grab().toImage();
-    bild.save(QDir(BildOrdner()).filePath(QStringLiteral("kraefteplan_fenster.png")));
+    bild.save(QDir(TestAusgabeOrdner()).filePath(QStringLiteral("kraefteplan_fenster.png")));
     int dunkel = 0;
     for (int y = 10; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
