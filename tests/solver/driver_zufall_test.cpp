@@ -15,23 +15,7 @@ namespace {
 using namespace driver_test;
 
 StavoraModell* Modell(const Struktur& s, StavoraModell& m) {
-    qint64 lastID = 0;
-    for (const auto& k : s.knoten) {
-        KnotenDaten d;
-        d.x = k.x;
-        d.z = k.z;
-        d.support = k.lager;
-        for (const auto& l : k.lasten) d.forces.push_back({lastID++, l.betrag, l.winkel, QString()});
-        m.node.insert_or_assign(k.id, d);
-    }
-    for (const auto& b : s.staebe) {
-        StabDaten d;
-        d.node1 = b.n1;
-        d.node2 = b.n2;
-        m.beams.insert_or_assign(b.id, d);
-    }
-    m.Raster = s.raster;
-    m.AktualisierenAlleElemente();
+    BaueModell(s, m);
     return &m;
 }
 

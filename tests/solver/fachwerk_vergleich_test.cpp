@@ -1,12 +1,12 @@
 // Whole trusses solved node by node must agree with a direct solution of the full
-// equilibrium system: 2 equations per node, unknowns are the bar forces and the support
-// reactions, solved by Gaussian elimination with partial pivoting.
+// equilibrium system.
 
 #include "fachwerk_fixture.h"
 
 #include "model/lagerart.h"
 #include "solver/knoten_berechnung.h"
 #include "solver/nullstab_pruefung.h"
+#include "support/gleichgewicht_referenz.h"
 
 #include <gtest/gtest.h>
 
@@ -16,91 +16,9 @@
 
 namespace {
 
-struct Referenz {
-    std::map<qint64, double> stabkraft;
-    std::map<qint64, std::pair<double, double>> reaktion;  // node id -> (x, z)
-};
+using Referenz = GleichgewichtsReferenz;
 
-std::vector<double> Gauss(std::vector<std::vector<double>> a, std::vector<double> b) {
-    const std::size_t n = b.size();
-    for (std::size_t s = 0; s < n; ++s) {
-        std::size_t p = s;
-        for (std::size_t i = s + 1; i < n; ++i)
-            if (std::fabs(a[i][s]) > std::fabs(a[p][s])) p = i;
-        if (std::fabs(a[p][s]) < 1e-12) throw std::runtime_error("singular reference system");
-        std::swap(a[p], a[s]);
-        std::swap(b[p], b[s]);
-        for (std::size_t i = s + 1; i < n; ++i) {
-            const double f = a[i][s] / a[s][s];
-            for (std::size_t j = s; j < n; ++j) a[i][j] -= f * a[s][j];
-            b[i] -= f * b[s];
-        }
-    }
-    std::vector<double> x(n);
-    for (std::size_t i = n; i-- > 0;) {
-        double summe = b[i];
-        for (std::size_t j = i + 1; j < n; ++j) summe -= a[i][j] * x[j];
-        x[i] = summe / a[i][i];
-    }
-    return x;
-}
-
-// Independent of the solver's code: geometry from the coordinates, statics frame z up.
-Referenz LöseDirekt(const StavoraModell& m) {
-    std::map<qint64, std::size_t> zeile;
-    for (const auto& [id, k] : m.node) zeile.emplace(id, 2 * zeile.size());
-    const std::size_t n = 2 * m.node.size();
-
-    struct Spalte {
-        enum { Stab, RX, RZ } art;
-        qint64 id;
-    };
-    std::vector<Spalte> spalten;
-    for (const auto& [id, s] : m.beams) spalten.push_back({Spalte::Stab, id});
-    for (const auto& [id, k] : m.node) {
-        if (k.support.isEmpty()) continue;
-        const bool x = IstFestlager(k.support) || k.support.endsWith("links") || k.support.endsWith("rechts");
-        const bool z = IstFestlager(k.support) || k.support.endsWith("oben") || k.support.endsWith("unten");
-        if (x) spalten.push_back({Spalte::RX, id});
-        if (z) spalten.push_back({Spalte::RZ, id});
-    }
-    EXPECT_EQ(spalten.size(), n) << "fixture is not statically determinate";
-
-    std::vector<std::vector<double>> a(n, std::vector<double>(n, 0.0));
-    std::vector<double> b(n, 0.0);
-    for (std::size_t j = 0; j < spalten.size(); ++j) {
-        const Spalte& sp = spalten[j];
-        if (sp.art == Spalte::Stab) {
-            const StabDaten& s = m.beams.at(sp.id);
-            const KnotenDaten& k1 = m.node.at(s.node1);
-            const KnotenDaten& k2 = m.node.at(s.node2);
-            const double dx = k2.x - k1.x, dz = -(k2.z - k1.z);
-            const double l = std::hypot(dx, dz);
-            a[zeile[s.node1]][j] += dx / l;
-            a[zeile[s.node1] + 1][j] += dz / l;
-            a[zeile[s.node2]][j] -= dx / l;
-            a[zeile[s.node2] + 1][j] -= dz / l;
-        } else {
-            a[zeile[sp.id] + (sp.art == Spalte::RZ ? 1 : 0)][j] = 1.0;
-        }
-    }
-    for (const auto& [id, k] : m.node)
-        for (const KraftDaten& f : k.forces) {
-            const double t = (f.angle + 180.0) * M_PI / 180.0;
-            b[zeile[id]] -= f.magnitude * std::cos(t);
-            b[zeile[id] + 1] -= f.magnitude * std::sin(t);
-        }
-
-    const std::vector<double> x = Gauss(a, b);
-    Referenz r;
-    for (std::size_t j = 0; j < spalten.size(); ++j) {
-        const Spalte& sp = spalten[j];
-        if (sp.art == Spalte::Stab) r.stabkraft[sp.id] = x[j];
-        if (sp.art == Spalte::RX) r.reaktion[sp.id].first = x[j];
-        if (sp.art == Spalte::RZ) r.reaktion[sp.id].second = x[j];
-    }
-    return r;
-}
+Referenz LöseDirekt(const StavoraModell& m) { return LöseGleichgewichtDirekt(m); }
 
 // The node loop as the driver runs it, with the reactions taken from the reference.
 void LöseKnotenweise(StavoraModell& m, const Referenz& ref, bool nullstäbeZuerst) {
