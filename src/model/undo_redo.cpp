@@ -78,14 +78,10 @@ void RückgängigVerarbeiteBefehl(StavoraModell& m, Befehl befehl) {
 }
 
 void WiederholeVerarbeiteBefehl(StavoraModell& m, const Befehl& cmd) {
-    if (IstTyp(cmd, kBefehlKnoten))
-        RedoKnotenHinzufügen(m, cmd);
-    else if (IstTyp(cmd, kBefehlStab))
-        RedoStabHinzufügen(m, cmd);
-    else if (IstTyp(cmd, kBefehlKraft))
-        RedoKraftHinzufügen(m, cmd);
-    else if (IstTyp(cmd, kBefehlLager))
-        RedoLagerHinzufügen(m, cmd);
+    const bool bekannt = IstTyp(cmd, kBefehlKnoten) || IstTyp(cmd, kBefehlStab) || IstTyp(cmd, kBefehlKraft) ||
+                         IstTyp(cmd, kBefehlLager);
+    if (bekannt)
+        VerarbeiteRedo(m, cmd);
     else
         m.dialog().meldung(QStringLiteral("Unbekannter Redo-Befehl: ") + cmd.typ);
     AktualisiereModellUndListe(m);
