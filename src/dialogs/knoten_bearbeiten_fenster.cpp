@@ -14,7 +14,6 @@
 
 namespace {
 
-KnotenBearbeitenFenster* gOffen = nullptr;
 
 QLineEdit* NeuesFeld(QWidget* eltern, const QString& name) {
     auto* feld = new QLineEdit(eltern);
@@ -45,24 +44,9 @@ KnotenBearbeitenFenster::KnotenBearbeitenFenster(StavoraModell& m, QWidget* elte
     setModal(true);
     setFixedSize(242, 148);
     _CreateControls0();
-    gOffen = this;
 }
 
-KnotenBearbeitenFenster::~KnotenBearbeitenFenster() {
-    if (gOffen == this) gOffen = nullptr;
-}
-
-KnotenBearbeitenFenster* KnotenBearbeitenFenster::offen() { return gOffen; }
-
-void KnotenBearbeitenFenster::Zeige(StavoraModell& m, QWidget* eltern) {
-    if (gOffen && gOffen->isVisible()) {
-        gOffen->raise();
-        gOffen->activateWindow();
-        return;
-    }
-    KnotenBearbeitenFenster fenster(m, eltern);
-    fenster.exec();
-}
+KnotenBearbeitenFenster::~KnotenBearbeitenFenster() = default;
 
 void KnotenBearbeitenFenster::_CreateControls0() {
     gruppe_ = new QGroupBox(QStringLiteral("Position"), this);

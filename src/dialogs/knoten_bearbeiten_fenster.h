@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/einzelnes_fenster.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -12,15 +14,11 @@ class StavoraModell;
 // position in centimetres, X to the right and Z upwards, with two decimals. "Übernehmen" writes
 // the typed position into the node, refreshes the model and closes, also after a message that
 // refused the input; "Abbrechen" (and Escape) closes and changes nothing. No undo record.
-class KnotenBearbeitenFenster : public QDialog {
+class KnotenBearbeitenFenster : public QDialog, public EinzelnesFenster<KnotenBearbeitenFenster> {
 public:
     KnotenBearbeitenFenster(StavoraModell& m, QWidget* eltern = nullptr);
     ~KnotenBearbeitenFenster() override;
 
-    // Shows a new dialog modally over eltern and returns when it has closed. While one is open
-    // it is raised instead and nothing else happens.
-    static void Zeige(StavoraModell& m, QWidget* eltern);
-    static KnotenBearbeitenFenster* offen();
 
     // --- Controls
     QGroupBox* GroupBox1() const { return gruppe_; }

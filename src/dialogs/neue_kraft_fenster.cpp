@@ -22,8 +22,6 @@
 
 namespace {
 
-NeueKraftFenster* gOffen = nullptr;
-
 constexpr int kBreite = 912;
 constexpr int kHoehe = 604;
 
@@ -112,24 +110,9 @@ NeueKraftFenster::NeueKraftFenster(StavoraModell& m, QWidget* eltern) : QDialog(
     setMaximumSize(32000, 32000);
     resize(kBreite, kHoehe);
     _CreateControls0();
-    gOffen = this;
 }
 
-NeueKraftFenster::~NeueKraftFenster() {
-    if (gOffen == this) gOffen = nullptr;
-}
-
-NeueKraftFenster* NeueKraftFenster::offen() { return gOffen; }
-
-void NeueKraftFenster::Zeige(StavoraModell& m, QWidget* eltern) {
-    if (gOffen && gOffen->isVisible()) {
-        gOffen->raise();
-        gOffen->activateWindow();
-        return;
-    }
-    NeueKraftFenster fenster(m, eltern);
-    fenster.exec();
-}
+NeueKraftFenster::~NeueKraftFenster() = default;
 
 void NeueKraftFenster::_CreateControls0() {
     magnitude_ = NeuesFeld(this, QStringLiteral("TextFieldMagnitude"), QStringLiteral("Kraft"));

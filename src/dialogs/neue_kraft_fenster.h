@@ -2,6 +2,8 @@
 
 #include "dialogs/pfeil_eingabe.h"
 
+#include "dialogs/einzelnes_fenster.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -18,16 +20,10 @@ class StavoraModell;
 // pans). "Übernehmen" adds one load to the selected node through FügehinzuKraft, with the angle
 // of the drawn arrow (0 while none is drawn), and closes; "Abbrechen", Escape and the close box
 // close without adding anything. Every opening is a new dialog with empty fields and no arrow.
-class NeueKraftFenster : public QDialog {
+class NeueKraftFenster : public QDialog, public EinzelnesFenster<NeueKraftFenster> {
 public:
     NeueKraftFenster(StavoraModell& m, QWidget* eltern = nullptr);
     ~NeueKraftFenster() override;
-
-    // Shows a new dialog modally over eltern and returns when it has closed. While one is open
-    // it is raised instead and nothing else happens.
-    static void Zeige(StavoraModell& m, QWidget* eltern);
-    // The open dialog, or nullptr.
-    static NeueKraftFenster* offen();
 
     // --- Controls
     QLineEdit* TextFieldMagnitude() const { return magnitude_; }
