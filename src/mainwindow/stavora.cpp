@@ -19,6 +19,7 @@
 #include "mainwindow/ankerflaeche.h"
 #include "mainwindow/fehlergrenze.h"
 #include "mainwindow/leinwand.h"
+#include "mainwindow/leinwand_steuerung.h"
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
 
@@ -221,6 +222,7 @@ void Stavora::verbindeModell() {
     m_.AktualisiereRasterMenu = [this] { AktualisiereRasterMenu(); };
     m_.ZeichneZoomZurücksetzenUndZentrieren = [this] { ::ZeichneZoomZurücksetzenUndZentrieren(m_); };
     m_.loesungsAnzeige = this;
+    VerbindeLeinwandSteuerung(*this);
 }
 
 void Stavora::Canvas1_Paint(QPainter& p) {
