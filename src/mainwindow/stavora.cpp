@@ -18,6 +18,7 @@
 #include "fileio/datei_importieren.h"
 #include "mainwindow/ankerflaeche.h"
 #include "mainwindow/fehlergrenze.h"
+#include "model/komponenten_liste.h"
 #include "mainwindow/leinwand.h"
 #include "mainwindow/leinwand_steuerung.h"
 #include "text/text_ohne_tags.h"
@@ -172,12 +173,9 @@ void Stavora::erstelleSteuerelemente() {
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(200);
 
-    komponenten_ = new QTreeWidget();
+    komponenten_ = new KomponentenListe();
     komponenten_->setObjectName(QStringLiteral("Komponenten"));
-    komponenten_->setColumnCount(1);
-    komponenten_->setHeaderLabels({QStringLiteral("Komponenten")});
-    komponenten_->setRootIsDecorated(false);
-    komponenten_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    VerbindeKomponentenListe(*komponenten_, m_, [this](const std::function<void()>& f) { return sicher(f); });
     inhalt_->setzeAn(komponenten_, QRect(801, 428, 299, 272), {false, false, true, true});
 
     formatierungsTimer_ = new QTimer(this);
@@ -230,16 +228,7 @@ void Stavora::Canvas1_Paint(QPainter& p) {
 }
 
 void Stavora::AktualisiereKomponentenListe() {
-    if (!komponenten_) return;
-    komponenten_->clear();
-    for (const auto& [id, k] : m_.node) {
-        komponenten_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Knoten ") + m_.HoleKnotenName(&k, id)}));
-        for (std::size_t i = 0; i < k.forces.size(); ++i)
-            komponenten_->addTopLevelItem(new QTreeWidgetItem(
-                {QStringLiteral("Kraft ") + StavoraModell::HoleKraftName(k.forces[i], static_cast<qint64>(i) + 1)}));
-    }
-    for (const auto& [id, s] : m_.beams)
-        komponenten_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Stab ") + StavoraModell::HoleStabName(s, id)}));
+    if (komponenten_) ::AktualisiereKomponentenListe(m_, *komponenten_);
 }
 
 // ---------------------------------------------------------------------------------------

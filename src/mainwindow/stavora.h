@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/fenster_dialog.h"
+#include "mainwindow/komponenten.h"
 #include "mainwindow/text_thread.h"
 #include "model/stavora_modell.h"
 #include "text/loesungs_anzeige.h"
@@ -47,7 +48,7 @@ public:
     Leinwand* Canvas1() const { return canvas_; }
     QTextEdit* TextAreaStyled() const { return textStyled_; }
     QTextEdit* TextAreaNormal() const { return textNormal_; }
-    QTreeWidget* Komponenten() const { return komponenten_; }
+    KomponentenListe* Komponenten() const { return komponenten_; }
     Vexa_Splitter* Vexa_Splitter1() const { return splitter_; }
     CustomToolbar1* CustomToolbar11() const { return toolbar_; }
     QFrame* Separator1() const { return separator_; }
@@ -121,7 +122,7 @@ public:
     // Runs f as a catch boundary: an exception becomes the German error message.
     bool sicher(const std::function<void()>& f);
 
-    // Refill of the component list (a plain listing of nodes, bars and loads).
+    // Refill of the component list: one row per node, bar and load (see model/komponenten_liste.h).
     void AktualisiereKomponentenListe();
 
 protected:
@@ -146,7 +147,7 @@ private:
     Leinwand* canvas_ = nullptr;
     QTextEdit* textStyled_ = nullptr;
     QTextEdit* textNormal_ = nullptr;
-    QTreeWidget* komponenten_ = nullptr;
+    KomponentenListe* komponenten_ = nullptr;
     Vexa_Splitter* splitter_ = nullptr;
     CustomToolbar1* toolbar_ = nullptr;
     QFrame* separator_ = nullptr;

@@ -143,7 +143,10 @@ TEST_F(FensterTest, DieLeisteUndDieTextbereicheSindGeschützt) {
     EXPECT_TRUE(w->TextAreaNormal()->isReadOnly());
     EXPECT_TRUE(w->TextAreaStyled()->tabChangesFocus());
     EXPECT_EQ(w->TextAreaStyled()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(w->Komponenten()->columnCount(), 1);
+    // The component list opens with its three columns and no rows.
+    EXPECT_EQ(w->Komponenten()->columnCount(), 3);
+    EXPECT_EQ(w->Komponenten()->headerItem()->text(0), QStringLiteral("ID"));
+    EXPECT_EQ(w->Komponenten()->topLevelItemCount(), 0);
 }
 
 // ---------------------------------------------------------------------------------------
