@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -32,20 +33,25 @@ std::optional<QString> SetzeLagerZurück(StavoraModell& m, const Befehl& cmd) {
 
 }  // namespace
 
+Befehl Pop(std::vector<Befehl>& stapel) {
+    if (stapel.empty()) throw std::out_of_range("Pop: der Befehlsstapel ist leer");
+    Befehl befehl = std::move(stapel.back());
+    stapel.pop_back();
+    return befehl;
+}
+
 // --- Edit menu
 
 bool EditUndo_Action(StavoraModell& m) {
     if (m.UndoListe.empty()) return false;
-    Befehl befehl = std::move(m.UndoListe.back());
-    m.UndoListe.pop_back();
+    Befehl befehl = Pop(m.UndoListe);
     RückgängigVerarbeiteBefehl(m, std::move(befehl));
     return true;
 }
 
 bool EditRedo_Action(StavoraModell& m) {
     if (m.RedoListe.empty()) return false;
-    Befehl befehl = std::move(m.RedoListe.back());
-    m.RedoListe.pop_back();
+    Befehl befehl = Pop(m.RedoListe);
     m.UndoListe.push_back(befehl);
     WiederholeVerarbeiteBefehl(m, befehl);
     return true;
@@ -137,8 +143,7 @@ void RedoStabHinzufügen(StavoraModell& m, const Befehl& cmd) {
 
 bool EditUndo(StavoraModell& m) {
     if (m.UndoListe.empty()) return false;
-    const Befehl cmd = m.UndoListe.back();
-    m.UndoListe.pop_back();
+    const Befehl cmd = Pop(m.UndoListe);
     m.RedoListe.push_back(cmd);
     VerarbeiteUndo(m, cmd);
     return true;
@@ -146,8 +151,7 @@ bool EditUndo(StavoraModell& m) {
 
 bool EditRedo(StavoraModell& m) {
     if (m.RedoListe.empty()) return false;
-    const Befehl cmd = m.RedoListe.back();
-    m.RedoListe.pop_back();
+    const Befehl cmd = Pop(m.RedoListe);
     m.UndoListe.push_back(cmd);
     VerarbeiteRedo(m, cmd);
     return true;

@@ -2,12 +2,19 @@
 
 #include "model/befehl.h"
 
+#include <vector>
+
 class StavoraModell;
 
 // Undo and redo of the recorded additions (nodes, bars, loads, supports). UndoListe and
 // RedoListe are stacks whose top is the last element; UndoPush (undo_stapel.h) records a new
 // addition and empties RedoListe. Commands name their elements by id only. Command kinds
 // ("typ") are compared ignoring letter case.
+
+// Takes the top command (the last element) off the stack and returns it; the others keep
+// their order. The caller makes sure the stack is not empty: an empty one fails with
+// std::out_of_range before anything is removed.
+Befehl Pop(std::vector<Befehl>& stapel);
 
 // --- The edit menu: "&Rückgängig" (Ctrl+Z) and "&Wiederherstellen" (Ctrl+Y).
 

@@ -2,6 +2,9 @@
 #include "model/undo_stapel.h"
 #include "undo_hilfen.h"
 
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 class UndoStapel : public UndoFixture {};
@@ -66,4 +69,19 @@ TEST_F(UndoStapel, EditsThatRecordNothingLeaveBothStacks) {
     m.LöscheAlles();
     EXPECT_EQ(m.UndoListe, undo);
     EXPECT_EQ(m.RedoListe, redo);
+}
+
+TEST_F(UndoStapel, PopTakesTheTopAndFailsOnAnEmptyStack) {
+    Befehl a;
+    a.typ = kBefehlKnoten;
+    a.nodeID = 1;
+    Befehl b = a;
+    b.nodeID = 2;
+    std::vector<Befehl> stapel{a, b};
+    EXPECT_EQ(Pop(stapel), b);
+    ASSERT_EQ(stapel.size(), 1u);
+    EXPECT_EQ(Pop(stapel), a);
+    EXPECT_TRUE(stapel.empty());
+    EXPECT_THROW(Pop(stapel), std::out_of_range);
+    EXPECT_TRUE(stapel.empty());
 }
