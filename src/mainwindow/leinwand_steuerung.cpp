@@ -76,10 +76,11 @@ bool LeinwandSteuerung::maus(QEvent* ereignis) {
     const qint64 x = ganz(e->position().x());
     const qint64 y = ganz(e->position().y());
     switch (ereignis->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // A second button during a gesture starts nothing; the second press of a double
-        // click is a press like any other.
+    case QEvent::MouseButtonDblClick:
+        // Qt delivers the second press of a double click as a press of its own first.
+        return true;
+    case QEvent::MouseButtonPress: {
+        // A second button during a gesture starts nothing.
         if (geste_) return true;
         const bool kontext = e->button() == Qt::RightButton;
         const Qt::MouseButton knopf = e->button();
