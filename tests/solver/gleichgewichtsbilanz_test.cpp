@@ -63,6 +63,39 @@ TEST(Gleichgewichtsbilanz, LastStabUndLagerreaktionenMitIhremLog) {
     EXPECT_EQ(zweite->log, b->log);
 }
 
+TEST(Gleichgewichtsbilanz, LastwinkelWieGespeichertKomponentenDerWirkrichtung) {
+    // A load acts along angle + 180°: the line shows the stored degrees beside the radians of
+    // the acting direction, and the components follow that direction.
+    struct Fall {
+        double betrag, winkel;
+        const char* zeile;  // first line of the load, after its name
+        double fx, fz;
+    };
+    const Fall fälle[] = {
+        {10, 540, " mit einem Wert von 10.0 kN und einem Winkel von 540.0° (0.0 Radiant)", 10, 0},
+        {10, -180, " mit einem Wert von 10.0 kN und einem Winkel von -180.0° (0.0 Radiant)", 10, 0},
+        {10, 45, " mit einem Wert von 10.0 kN und einem Winkel von 45.0° (3.93 Radiant)", -std::sqrt(50.0),
+         -std::sqrt(50.0)},
+        {10, 90, " mit einem Wert von 10.0 kN und einem Winkel von 90.0° (4.71 Radiant)", 0, -10},
+        {0.001, 180, " mit einem Wert von 0.0 kN und einem Winkel von 180.0° (0.0 Radiant)", 0.001, 0},
+        {0.000999, 180, " mit einem Wert von 0.0 kN und einem Winkel von 180.0° (0.0 Radiant)", 0, 0},
+    };
+    for (const Fall& fall : fälle) {
+        Fachwerk f;
+        f.Knoten(0, 0, 0).Fertig();
+        f.Last(0, fall.betrag, fall.winkel);
+        const auto b = PrüfeGleichgewichtAmKnoten(f.m, 0);
+        ASSERT_TRUE(b);
+        const QStringList z = Zeilen(b->log);
+        EXPECT_EQ(z[1], QStringLiteral("                [TITEL_3]F₁[/TITEL_3]") + fall.zeile) << fall.winkel;
+        EXPECT_NEAR(b->sumFx, fall.fx, 1e-12) << fall.winkel;
+        EXPECT_NEAR(b->sumFz, fall.fz, 1e-12) << fall.winkel;
+        // A component below 0.001 is exactly 0 and points right or up.
+        if (fall.fx == 0) EXPECT_EQ(z[2], "                ▪ Fx: 0.0 kN [TITEL_1]→[/TITEL_1]") << fall.winkel;
+        if (fall.fz == 0) EXPECT_EQ(z[3], "                ▪ Fz: 0.0 kN [TITEL_1]↑[/TITEL_1]") << fall.winkel;
+    }
+}
+
 TEST(Gleichgewichtsbilanz, AmZweitenEndeZeigtDerStabZurueck) {
     Fachwerk f = Schraeg();
     const auto b = PrüfeGleichgewichtAmKnoten(f.m, 1);

@@ -181,6 +181,36 @@ TEST(BerechneKnoten, EinUnbekannterStabDannFestlagerReaktionen) {
     EXPECT_THROW(BerechneKnoten(f.m, 42, lauf), std::out_of_range);
 }
 
+TEST(BerechneKnoten, FestlagerMitNullreaktionenBleibtOffen) {
+    // Every bar at the fixed support is known and the node is already balanced: reactions of
+    // 0 count as still missing, so every call computes and explains them again.
+    Fachwerk f;
+    f.Knoten(0, 0, 0, "Festlager_oben").Knoten(1, 80, 0).Stab(0, 0, 1).Fertig();
+    f.S(0).force = 0.0;
+    Lösungslauf lauf;
+    BerechneKnoten(f.m, 0, lauf);
+    const QString einmal = f.m.Ausgabestring;
+    EXPECT_TRUE(einmal.endsWith("          [TITEL_3]Berechnete Lagerreaktionen:[/TITEL_3]\r\n"
+                                "            ▪ Fx: 0.0 kN [TITEL_1]→[/TITEL_1]\r\n"
+                                "            ▪ Fz: 0.0 kN [TITEL_1]↑[/TITEL_1]\r\n"
+                                "    └──────────\r\n"));
+    EXPECT_TRUE(lauf.GelösteKnoten.contains(0));
+    EXPECT_TRUE(lauf.GelösteStäbe.empty());
+    BerechneKnoten(f.m, 0, lauf);
+    EXPECT_EQ(f.m.Ausgabestring, einmal + einmal);
+
+    // A roller support, or a "support" holding the empty text, is no fixed support.
+    for (const QString& lager : {QStringLiteral("loslager_unten"), QString()}) {
+        Fachwerk g;
+        g.Knoten(0, 0, 0, lager).Knoten(1, 80, 0).Stab(0, 0, 1).Fertig();
+        g.S(0).force = 0.0;
+        Lösungslauf l;
+        BerechneKnoten(g.m, 0, l);
+        EXPECT_TRUE(g.m.Ausgabestring.isEmpty()) << lager.toStdString();
+        EXPECT_TRUE(l.GelösteKnoten.empty());
+    }
+}
+
 TEST(BerechneKnoten, EinUnbekannterVorzeichenUndNullstab) {
     struct Fall {
         double winkel;        // end angle of the unknown bar at the node

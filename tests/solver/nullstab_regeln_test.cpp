@@ -122,6 +122,12 @@ TEST(NullstabRegel2, WinkelDerLastUndDesFernenKnotens) {
         EXPECT_TRUE(f.m.Ausgabestring.contains(QStringLiteral("Regel 2: Stab S₂ ist ein Nullstab")));
         EXPECT_TRUE(f.m.Ausgabestring.contains(QStringLiteral("Winkel: 0.00°) auf Stab S₃ wirkt")));
     }
+    // The line shows the load angle as stored, not reduced to one turn.
+    {
+        Fachwerk f = Rechteck(450);
+        ASSERT_TRUE(PrüfeNullstabRegel2(f.m, 2));
+        EXPECT_TRUE(f.m.Ausgabestring.contains(QStringLiteral("(F₁, 10.00 kN, Winkel: 450.00°) auf Stab S₂ wirkt")));
+    }
     // The far node carries a load off the line: nothing.
     {
         Fachwerk f = Rechteck();
