@@ -249,5 +249,28 @@ TEST(Modell, InitialState) {
     EXPECT_TRUE(m.NullStabPrüfung);
     EXPECT_EQ(m.OffsetX, 1.0);
     EXPECT_EQ(m.MaxZoom, 5.0);
+    EXPECT_TRUE(m.node.empty());
+    EXPECT_TRUE(m.beams.empty());
+    EXPECT_TRUE(m.ZeichenFarben.empty());
+    EXPECT_EQ(m.nextBeamID, 0);
+    EXPECT_EQ(m.GlobaleKraftNummer, 0);
+    EXPECT_EQ(m.ZoomFactor, 1.0);
+    EXPECT_EQ(m.MinZoom, 0.5);
+    EXPECT_EQ(m.OffsetY, 1.0);
+    EXPECT_EQ(m.LastMouseX, 1.0);
+    EXPECT_EQ(m.LastMouseY, 1.0);
+    EXPECT_EQ(m.cursorX, 0.0);
+    EXPECT_EQ(m.cursorY, 0.0);
+    EXPECT_TRUE(m.StabWertAnzeigen);
+    EXPECT_TRUE(m.StabDistanzAnzeigenUnberechnet);
+    EXPECT_FALSE(m.StabDistanzAnzeigen);
+    EXPECT_FALSE(m.StabSchattenAnzeigen);
+    EXPECT_FALSE(m.EinheitenAnzeigen);
+    EXPECT_FALSE(m.isDraggingNode);
+    EXPECT_FALSE(m.isPanning);
+    EXPECT_FALSE(m.SchliessenErlaubt);
+    EXPECT_TRUE(m.UndoListe.empty());
+    EXPECT_TRUE(m.RedoListe.empty());
+    EXPECT_EQ(m.DrehpunktWechselVersuche, 0);
 }
 }  // namespace
