@@ -2,6 +2,7 @@
 
 #include "forceplan/polygon_kreuzung.h"
 #include "forceplan/zyklischer_schluessel.h"
+#include "protokoll.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,25 @@ TEST(KraeftepolygonSuche, LeereEingabeEndetSofort) {
     EXPECT_TRUE(e.Lösungen.empty());
     EXPECT_EQ(e.AnzahlReihenfolgen, 0);
     EXPECT_EQ(meldungen, 0);
+}
+
+TEST(KraeftepolygonSuche, ProtokollzeilenAmAnfangUndEnde) {
+    Testknoten leer;
+    leer.stab(0.0, 0.0);
+    Testknoten drei;
+    DreiPfeile(drei);
+    const auto leerAuftrag = leer.auftrag();
+    const auto dreiAuftrag = drei.auftrag();
+    Protokoll p;
+    Suchsteuerung steuerung;
+    FühreKraftsimulationAus(leerAuftrag, steuerung, ZufallsquelleMitStartwert(1));
+    EXPECT_EQ(p.zeilen(), (QStringList{QStringLiteral("SimuliereAllesOptimiert gestartet"), QStringLiteral("beendet")}));
+    FühreKraftsimulationAus(dreiAuftrag, steuerung, ZufallsquelleMitStartwert(1));
+    const QStringList zeilen = p.zeilen();
+    ASSERT_GE(zeilen.size(), 2);
+    EXPECT_EQ(zeilen.front(), QStringLiteral("SimuliereAllesOptimiert gestartet"));
+    EXPECT_EQ(zeilen.back(), QStringLiteral("beendet"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("→ Gefiltert: 2 von 2 Lösungen.")));
 }
 
 TEST(KraeftepolygonSuche, ObergrenzeUndMeldungen) {

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 namespace {
 
 Pfeilreihenfolge Zeiger(const std::vector<Pfeilquelle>& quellen) {
@@ -57,6 +59,9 @@ TEST(Pfeilliste, ReihenfolgeNamenUndVorzeichen) {
     EXPECT_EQ(beide[0], (Pfeilquelle{Pfeiltyp::Lager, -2.0, 0.0, "Lx" + T(1)}));
     EXPECT_EQ(beide[1].name, "Lz" + T(2));
     EXPECT_TRUE(ErstellePfeilliste({}, {Stab(0, 0.0, 0.0)}, {{0.0, 0.0}, {0.0, 270.0}}).empty());
+    // A value that is not a number gives no arrow either.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(ErstellePfeilliste({{0, nan, 0.0, {}}}, {Stab(0, nan, 0.0)}, {{nan, 0.0}, {nan, 270.0}}).empty());
 }
 
 TEST(Pfeilkette, RichtungenLaengenUndFarben) {

@@ -2,10 +2,13 @@
 #include "forceplan/loesungen_sortieren.h"
 #include "forceplan/polygon_kreuzung.h"
 #include "forceplan/zyklischer_schluessel.h"
+#include "protokoll.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <cmath>
 
 namespace {
 
@@ -111,6 +114,35 @@ TEST(Innenwinkel, SchwelleBeiEinemZehntelGrad) {
     };
     EXPECT_EQ(BerechneInnenwinkelSumme(dreieck(0.2)), 180.0);
     EXPECT_EQ(BerechneInnenwinkelSumme(dreieck(0.05)), 0.0);  // only the two wide corners turn
+}
+
+TEST(Innenwinkel, Protokollzeilen) {
+    Protokoll p;
+    BerechneInnenwinkelSumme(Kette({{0, 0}, {1, 0}}));
+    EXPECT_EQ(p.zeilen(), QStringList{QStringLiteral("→ Zu wenig Punkte für Polygon.")});
+
+    BerechneInnenwinkelSumme(Kette({{0, 0}, {10, 0}, {5, 5 * std::sqrt(3.0)}}));
+    EXPECT_EQ(p.zeilen(), (QStringList{QStringLiteral("→ Berechne Innenwinkel aus 3 Punkten"),
+                                       QStringLiteral("→ Ecke 0: 60.0° → gezählt"),
+                                       QStringLiteral("→ Ecke 1: 60.0° → gezählt"),
+                                       QStringLiteral("→ Ecke 2: 60.0° → gezählt"),
+                                       QStringLiteral("→ InnenwinkelSumme (aus 3 Ecken): 180.0°")}));
+
+    BerechneInnenwinkelSumme(Kette({{0, 0}, {10, 0}, {4, 0}}));
+    EXPECT_EQ(p.zeilen(), (QStringList{QStringLiteral("→ Berechne Innenwinkel aus 3 Punkten"),
+                                       QStringLiteral("→ Ecke 0: 0.0° → ignoriert"),
+                                       QStringLiteral("→ Ecke 1: 0.0° → ignoriert"),
+                                       QStringLiteral("→ Ecke 2: 180.0° → ignoriert"),
+                                       QStringLiteral("→ InnenwinkelSumme (aus 0 Ecken): -360.0°")}));
+
+    FiltereLösungenMitMaxInnenwinkel({});
+    EXPECT_EQ(p.zeilen(), QStringList{QStringLiteral("→ Keine Lösungen vorhanden.")});
+    FiltereLösungenMitMaxInnenwinkel({Lösung(540), Lösung(360), Lösung(540), Lösung(180)});
+    EXPECT_EQ(p.zeilen(), (QStringList{QStringLiteral("→ Max. Innenwinkel-Summe: 540.0"),
+                                       QStringLiteral("→ Gefiltert: 2 von 4 Lösungen.")}));
+    FiltereLösungenMitMaxInnenwinkel({Lösung(-360), Lösung(-720)});
+    EXPECT_EQ(p.zeilen(), (QStringList{QStringLiteral("→ Max. Innenwinkel-Summe: -360.0"),
+                                       QStringLiteral("→ Gefiltert: 1 von 2 Lösungen.")}));
 }
 
 TEST(Innenwinkel, FilterBehaeltDieGroessteSumme) {
