@@ -42,13 +42,13 @@ bool PrüfeGleichgewichtAllerKnoten(StavoraModell& m, Berechnungslauf& lauf) {
         if (!lauf.UngleichgewichteNichtMelden) {
             const QString name = m.HoleKnotenName(m.node.find(id), id);
             if (m.DrehpunktWechselVersuche == 0) {
-                const QString text = name + QStringLiteral(" ist nicht im Gleichgewicht!\n\n") + QStringLiteral("Fx = ") +
-                                     Text::Zahl(m, fx) + QStringLiteral(", Fz = ") + Text::Zahl(m, fz) +
-                                     QStringLiteral("\nMöchtest du versuchen, den Drehpunkt auf das andere Lager umzuschalten?"
-                                                    "\nDas kann manchmal das Gleichgewicht herstellen.");
-                const int antwort = m.dialog().frageMitKnoepfen(
-                    text, QString(), {QStringLiteral("Ja (Drehpunkt wechseln)"), QStringLiteral("Abbrechen")},
-                    Benutzerdialog::Symbol::Frage);
+                const QString erklaerung =
+                    QStringLiteral("Fx = ") + Text::Zahl(m, fx) + QStringLiteral(", Fz = ") + Text::Zahl(m, fz) +
+                    QStringLiteral("\nMöchtest du versuchen, den Drehpunkt auf das andere Lager umzuschalten?"
+                                   "\nDas kann manchmal das Gleichgewicht herstellen.");
+                const int antwort = m.dialog().frageMitErklaerung(
+                    name + QStringLiteral(" ist nicht im Gleichgewicht!"), erklaerung,
+                    {QStringLiteral("Ja (Drehpunkt wechseln)"), QStringLiteral("Abbrechen")}, Benutzerdialog::Symbol::Frage);
                 if (antwort == 0) {
                     m.DrehpunktWechselVersuche = 1;
                     // The new run shows its own text; without another support this run
@@ -57,12 +57,14 @@ bool PrüfeGleichgewichtAllerKnoten(StavoraModell& m, Berechnungslauf& lauf) {
                 }
                 lauf.UngleichgewichteNichtMelden = true;
             } else {
-                m.dialog().meldung(QStringLiteral("Gleichgewicht nicht erreichbar!\n\n") +
-                                       QStringLiteral("Trotz Wechsel des Drehpunkts konnte das Gleichgewicht für ") + name +
-                                       QStringLiteral(" nicht hergestellt werden.\n"
-                                                      "Bitte überprüfe deine Struktur (z.B. fehlende Lager oder fehlerhafte Stäbe).\n"
-                                                      "Die Berechnung wird fortgesetzt, aber Ungleichgewichte werden nicht mehr gemeldet."),
-                                   QString(), Benutzerdialog::Symbol::Warnung);
+                // One button "Ok" and no way to cancel; the answer changes nothing.
+                m.dialog().frageMitErklaerung(
+                    QStringLiteral("Gleichgewicht nicht erreichbar!"),
+                    QStringLiteral("Trotz Wechsel des Drehpunkts konnte das Gleichgewicht für ") + name +
+                        QStringLiteral(" nicht hergestellt werden.\n"
+                                       "Bitte überprüfe deine Struktur (z.B. fehlende Lager oder fehlerhafte Stäbe).\n"
+                                       "Die Berechnung wird fortgesetzt, aber Ungleichgewichte werden nicht mehr gemeldet."),
+                    {QStringLiteral("Ok")}, Benutzerdialog::Symbol::Warnung);
                 m.DrehpunktWechselVersuche = 0;
                 lauf.UngleichgewichteNichtMelden = true;
             }

@@ -201,7 +201,12 @@ TEST_F(Lauf, UngleichgewichtAbbrechenMeldetNurEinmal) {
     EinLager(f);
     BerechneAlles(f.m);
     ASSERT_EQ(dialog.fragen().size(), 1);
-    EXPECT_TRUE(dialog.fragen()[0].contains(QStringLiteral(" ist nicht im Gleichgewicht!\n\nFx = ")));
+    // Message, then the explanation: the sums, the offer and its hope, one line each.
+    EXPECT_TRUE(dialog.fragen()[0].startsWith(QStringLiteral("3 ist nicht im Gleichgewicht!\n\nFx = ")))
+        << dialog.fragen()[0].toStdString();
+    EXPECT_TRUE(dialog.fragen()[0].endsWith(
+        QStringLiteral("\nMöchtest du versuchen, den Drehpunkt auf das andere Lager umzuschalten?"
+                       "\nDas kann manchmal das Gleichgewicht herstellen.")));
     EXPECT_EQ(dialog.protokoll[0].knoepfe, (QStringList{"Ja (Drehpunkt wechseln)", "Abbrechen"}));
     EXPECT_EQ(f.m.DrehpunktWechselVersuche, 0);
     EXPECT_EQ(anzeige.ohneTags.size(), 1);
@@ -221,12 +226,16 @@ TEST_F(Lauf, DrehpunktwechselOhneAnderesLagerZeigtDenTextTrotzdem) {
     EXPECT_TRUE(anzeige.ohneTags[0].contains(QStringLiteral("Schritt 5")));
     EXPECT_TRUE(f.K(0).istDrehpunkt.value_or(false));
 
-    // The next imbalance gives up at once and resets the offer.
+    // The next imbalance gives up at once, with the single button "Ok", and resets the offer.
     dialog.leeren();
     BerechneAlles(f.m);
-    EXPECT_TRUE(dialog.fragen().isEmpty());
-    ASSERT_FALSE(dialog.meldungen().isEmpty());
-    EXPECT_TRUE(dialog.meldungen()[0].startsWith(QStringLiteral("Gleichgewicht nicht erreichbar!")));
+    ASSERT_EQ(dialog.fragen().size(), 1);
+    EXPECT_EQ(dialog.fragen()[0],
+              QStringLiteral("Gleichgewicht nicht erreichbar!\n\n"
+                             "Trotz Wechsel des Drehpunkts konnte das Gleichgewicht für 3 nicht hergestellt werden.\n"
+                             "Bitte überprüfe deine Struktur (z.B. fehlende Lager oder fehlerhafte Stäbe).\n"
+                             "Die Berechnung wird fortgesetzt, aber Ungleichgewichte werden nicht mehr gemeldet."));
+    EXPECT_EQ(dialog.protokoll[0].knoepfe, QStringList{"Ok"});
     EXPECT_EQ(f.m.DrehpunktWechselVersuche, 0);
 }
 
