@@ -19,7 +19,9 @@ bool WechsleDrehpunktUndBerechneNeu(StavoraModell& m) {
         }
     }
     if (neu < 0) {
-        m.dialog().meldung(QStringLiteral("Kein alternatives Lager zum Wechseln des Drehpunkts gefunden."));
+        // The message alone: no title, no icon.
+        m.dialog().meldung(QStringLiteral("Kein alternatives Lager zum Wechseln des Drehpunkts gefunden."), QString(),
+                           Benutzerdialog::Symbol::Keins);
         return false;
     }
     m.FügehinzuDrehpunktZuLager(neu);
