@@ -27,7 +27,7 @@ void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
         m.Ausgabestring += QStringLiteral("Warnung: Stab ") + name + QStringLiteral(" wurde nicht berechnet.") + Text::ZE;
     if (!offen.isEmpty())
         m.dialog().meldung(QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:\n"
-                                          "- Knoten mit zu vielen unbekannten Stäben"),
+                                          "- Knoten mit zu vielen unbekannten Stäben\n"),
                            QString(), Benutzerdialog::Symbol::Warnung);
 
     m.Ausgabestring += QStringLiteral("└───────────────────────────────") + Text::ZE;

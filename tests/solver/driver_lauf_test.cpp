@@ -173,7 +173,8 @@ TEST_F(Lauf, AufgeschobeneStäbeMeldenGrenzeUndBerichtEinmal) {
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
     EXPECT_EQ(meldungen[0], QStringLiteral("Die Berechnung wurde gestoppt, da die maximale Anzahl von 12 Iterationen erreicht "
                                            "wurde. Überprüfe die Struktur auf mögliche Inkonsistenzen."));
-    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:")));
+    EXPECT_EQ(meldungen[1], QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:\n"
+                                           "- Knoten mit zu vielen unbekannten Stäben\n"));
     EXPECT_EQ(Text().count(QStringLiteral("¶Warnung: Stab ")), 6);
     EXPECT_TRUE(Text().contains(QStringLiteral("¶Warnung: Stab S₁ wurde nicht berechnet.¶")));
     EXPECT_TRUE(Text().endsWith(QStringLiteral("wurde nicht berechnet.¶└───────────────────────────────¶")));
