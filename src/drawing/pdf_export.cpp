@@ -2,6 +2,7 @@
 
 #include "drawing/zeichenflaeche.h"
 #include "drawing/zeichne_alles.h"
+#include "model/dateifehler.h"
 #include "model/stavora_modell.h"
 
 #include <QDesktopServices>
@@ -42,7 +43,7 @@ void ErstelleExportPDF(StavoraModell& m, const QString& zielDatei, const std::fu
     // Written beside the target and renamed into place, so a failure keeps the old file.
     QSaveFile datei(zielDatei);
     if (!datei.open(QIODevice::WriteOnly)) {
-        m.dialog().meldung(fehler + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        m.dialog().meldung(fehler + DateifehlerGrund(datei), QString(), Benutzerdialog::Symbol::Fehler);
         return;
     }
     {
@@ -71,10 +72,16 @@ void ErstelleExportPDF(StavoraModell& m, const QString& zielDatei, const std::fu
         }
     }
     if (!datei.commit()) {
-        m.dialog().meldung(fehler + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        m.dialog().meldung(fehler + DateifehlerGrund(datei), QString(), Benutzerdialog::Symbol::Fehler);
         return;
     }
     if (!oeffnen(zielDatei))
         m.dialog().meldung(fehler + QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden.").arg(zielDatei),
                            QString(), Benutzerdialog::Symbol::Fehler);
+}
+
+void ErstelleExportPDF(StavoraModell& m, const PdfSpeicherDialog& speicherDialog,
+                       const std::function<bool(const QString&)>& oeffnen) {
+    const QString ziel = speicherDialog(QStringLiteral("application/pdf"), QStringLiteral("Fachwerk.pdf"));
+    ErstelleExportPDF(m, ziel, oeffnen);
 }

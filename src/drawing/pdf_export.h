@@ -17,3 +17,12 @@ bool OeffneMitSystem(const QString& pfad);
 // previous file stays intact when writing fails. Other errors of the drawing pass on.
 void ErstelleExportPDF(StavoraModell& m, const QString& zielDatei,
                        const std::function<bool(const QString&)>& oeffnen = OeffneMitSystem);
+
+// The save dialog of the export: takes the file type and the suggested file name, returns the
+// chosen path, or the empty text when the user cancels.
+using PdfSpeicherDialog = std::function<QString(const QString& dateityp, const QString& vorschlag)>;
+
+// The same, with the target asked first: speicherDialog("application/pdf", "Fachwerk.pdf").
+// Cancelling makes no document, writes no file and shows no message.
+void ErstelleExportPDF(StavoraModell& m, const PdfSpeicherDialog& speicherDialog,
+                       const std::function<bool(const QString&)>& oeffnen = OeffneMitSystem);

@@ -57,6 +57,28 @@ TEST_F(PdfExport, AbgebrochenerDialogTutNichts) {
     EXPECT_TRUE(geoeffnet.isEmpty());
 }
 
+TEST_F(PdfExport, SpeicherdialogFragtMitDateitypUndVorschlag) {
+    QStringList gefragt;
+    const QString pfad = ordner.filePath(QStringLiteral("gewaehlt.pdf"));
+    ErstelleExportPDF(
+        m,
+        [&](const QString& typ, const QString& vorschlag) {
+            gefragt << typ << vorschlag;
+            return pfad;
+        },
+        oeffnen);
+    EXPECT_EQ(gefragt, QStringList({QStringLiteral("application/pdf"), QStringLiteral("Fachwerk.pdf")}));
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(geoeffnet, QStringList{pfad});
+
+    // Cancelled: no file, no message, nothing opened.
+    geoeffnet.clear();
+    ErstelleExportPDF(m, [](const QString&, const QString&) { return QString(); }, oeffnen);
+    EXPECT_TRUE(dialog.protokoll.empty());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("gewaehlt.pdf")});
+}
+
 TEST_F(PdfExport, NichtSchreibbarMeldetFehlerUndOeffnetNichts) {
     const QString pfad = ordner.filePath(QStringLiteral("fehlt/Fachwerk.pdf"));
     ErstelleExportPDF(m, pfad, oeffnen);
