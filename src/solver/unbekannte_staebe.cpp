@@ -20,8 +20,10 @@ std::optional<std::vector<qint64>> SetzeFehlendeStabwinkelUndErmittleUnbekannteS
         const qint64 fernID = amAnfang ? stab->node2 : stab->node1;
         const KnotenDaten* fern = m.node.find(fernID);
         if (!(stab->angle1 && stab->angle2) && fern) {
-            const double X = (fern->x - knoten->x) / m.GRID_SIZE * static_cast<double>(m.Raster);
-            const double Z = (-(fern->z - knoten->z)) / m.GRID_SIZE * static_cast<double>(m.Raster);
+            // The direction needs no unit: a Raster of 0 or below (only a file brings it)
+            // must not turn or erase it.
+            const double X = fern->x - knoten->x;
+            const double Z = -(fern->z - knoten->z);
             double alpha = std::atan2(Z, X) * (180.0 / m.PI);
             if (alpha < 0) alpha += 360.0;
             if (amAnfang)

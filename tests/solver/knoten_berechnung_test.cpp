@@ -64,6 +64,17 @@ TEST(UnbekannteStaebe, ReihenfolgeWinkelUndAuslassungen) {
     EXPECT_TRUE(SetzeFehlendeStabwinkelUndErmittleUnbekannteStäbe(leer.m, 0)->empty());
 }
 
+TEST(UnbekannteStaebe, WinkelOhneRasterfaktor) {
+    for (int raster : {0, -100}) {
+        Fachwerk f = Vertikale();
+        f.m.Raster = raster;
+        ASSERT_TRUE(SetzeFehlendeStabwinkelUndErmittleUnbekannteStäbe(f.m, 1));
+        EXPECT_EQ(*f.S(1).angle1, 0.0) << raster;
+        EXPECT_DOUBLE_EQ(*f.S(2).angle1, 90.0) << raster;
+        EXPECT_DOUBLE_EQ(*f.S(0).angle2, 180.0) << raster;
+    }
+}
+
 TEST(BerechneKnoten, ZweiUnbekannteDruckstaebeMitArbeitstext) {
     Fachwerk f = Dreieck();
     Lösungslauf lauf;
