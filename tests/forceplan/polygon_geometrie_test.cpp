@@ -1,5 +1,6 @@
 #include "forceplan/innenwinkel.h"
 #include "forceplan/loesungen_sortieren.h"
+#include "forceplan/loesungsannahme.h"
 #include "forceplan/polygon_kreuzung.h"
 #include "forceplan/zyklischer_schluessel.h"
 #include "protokoll.h"
@@ -93,6 +94,42 @@ TEST(PolygonKreuzung, Ketten) {
     // A pentagram crosses; a convex pentagon does not.
     EXPECT_TRUE(PolygonHatKreuzung(Kette({{0, -10}, {6, 8}, {-9.5, -3}, {9.5, -3}, {-6, 8}})));
     EXPECT_FALSE(PolygonHatKreuzung(Kette({{0, -10}, {9.5, -3}, {6, 8}, {-6, 8}, {-9.5, -3}})));
+}
+
+TEST(Loesungsannahme, KreuzungVorSchluesselUndEinmalJeUmlauf) {
+    // A closed chain with the given arrow names and the given end of its last arrow.
+    auto kette = [](std::vector<QPointF> ecken, QStringList namen, QPointF ende = QPointF(0.03, -0.02)) {
+        GeschlosseneKette k;
+        k.pfeile = Kette(ecken);
+        for (std::size_t i = 0; i < k.pfeile.size(); ++i) k.pfeile[i].name = namen[static_cast<qsizetype>(i)];
+        k.pfeile.back().endX = ende.x();
+        k.pfeile.back().endZ = ende.y();
+        k.ende = ende;
+        return k;
+    };
+    const std::vector<QPointF> schleife{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    const std::vector<QPointF> quadrat{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    QSet<QString> gesehen;
+
+    // A crossing chain is rejected while asked and leaves no key behind.
+    EXPECT_FALSE(NimmGeschlosseneKetteAn(kette(schleife, {"A", "B", "C", "D"}), true, gesehen));
+    EXPECT_TRUE(gesehen.isEmpty());
+
+    const auto lösung = NimmGeschlosseneKetteAn(kette(quadrat, {"A", "B", "C", "D"}), true, gesehen);
+    ASSERT_TRUE(lösung);
+    EXPECT_EQ(lösung->rückkehrPunkt, QPointF(0.03, -0.02));  // not moved onto the start
+    EXPECT_EQ(lösung->innenwinkelSumme, 360.0);
+    EXPECT_EQ(lösung->pfeile, kette(quadrat, {"A", "B", "C", "D"}).pfeile);
+    EXPECT_EQ(gesehen.size(), 1);
+
+    // Rotations and names that differ only in case are the same polygon, whatever the shape.
+    EXPECT_FALSE(NimmGeschlosseneKetteAn(kette(quadrat, {"C", "D", "A", "B"}), true, gesehen));
+    EXPECT_FALSE(NimmGeschlosseneKetteAn(kette(schleife, {"b", "c", "d", "a"}), false, gesehen));
+    // The reversed sequence is another one; without the crossing test a bow tie is taken.
+    const auto umgekehrt = NimmGeschlosseneKetteAn(kette(schleife, {"A", "D", "C", "B"}), false, gesehen);
+    ASSERT_TRUE(umgekehrt);
+    EXPECT_EQ(umgekehrt->innenwinkelSumme, 360.0);
+    EXPECT_EQ(gesehen.size(), 2);
 }
 
 TEST(Innenwinkel, Summen) {
