@@ -329,6 +329,53 @@ TEST_F(Zeichnung, LastBeschriftungenUndLage) {
     SpeichereBild(l->fertig(), QStringLiteral("lasten"));
 }
 
+// The bar label: centred on P, baseline half a line above it, along the bar and never upside
+// down; P lies off the label point M = midpoint - 1.2 by (q / 3)·|sin θ| across the bar.
+struct LabelFall {
+    QPointF n1, n2;
+    bool nullStab;
+    QPointF p;         // expected label point
+    QPointF richtung;  // expected reading direction
+};
+
+class StabBeschriftungLage : public ::testing::TestWithParam<LabelFall> {};
+
+TEST_P(StabBeschriftungLage, PunktUndLeserichtung) {
+    const LabelFall f = GetParam();
+    StavoraModell m;
+    m.StabDistanzAnzeigenUnberechnet = false;
+    Knoten(m, 0, f.n1.x(), f.n1.y());
+    Knoten(m, 1, f.n2.x(), f.n2.y());
+    if (f.nullStab) Stab(m, 0, 0, 1).isNullBeam = true;
+    else Stab(m, 0, 0, 1);
+    Leinwand l(400, 400);
+    ZeichneAllesGrafisch(m, *l.g, true, 20.0, 400, 400);
+    const auto t = l.texte(QStringLiteral("S\u2081"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_TRUE(PunktNahe(t[0].transform.map(QPointF(0, 0)), f.p, 1e-9));
+    EXPECT_TRUE(PunktNahe(t[0].transform.map(QPointF(1, 0)) - t[0].transform.map(QPointF(0, 0)), f.richtung, 1e-9));
+    l.g->setFontSize(12);
+    EXPECT_TRUE(PunktNahe(t[0].punkte[0], {-l.g->TextWidth(t[0].text) / 2, -l.g->TextHeight() / 2}, 1e-9));
+    EXPECT_EQ(t[0].schriftgroesse, 12);
+    EXPECT_FALSE(t[0].fett);
+    EXPECT_EQ(t[0].farbe, QColor(0, 0, 0)) << "\"Pfeil\" falls back to black";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, StabBeschriftungLage,
+    ::testing::Values(
+        // Level, either node order: reads to the right, no shift across.
+        LabelFall{{0, 0}, {120, 0}, false, {58.8, -1.2}, {1, 0}},
+        LabelFall{{120, 0}, {0, 0}, false, {58.8, -1.2}, {1, 0}},
+        // Upright: down from node1 when node2 is below, up when it is above; 4/3 across.
+        LabelFall{{0, 0}, {0, 120}, false, {-1.2 + 4.0 / 3, 58.8}, {0, 1}},
+        LabelFall{{0, 120}, {0, 0}, false, {-1.2 + 4.0 / 3, 58.8}, {0, -1}},
+        // Rising to the right; after the zero-force strokes the pen is 2: shift 2/3 · 0.8.
+        LabelFall{{0, 0}, {60, -80}, true, QPointF(28.8, -41.2) + (2.0 / 3 * 0.8) * QPointF(0.8, 0.6), {0.6, -0.8}},
+        // Rising to the left: turned half round, reading down to the right.
+        LabelFall{{0, 0}, {-60, -80}, false, QPointF(-31.2, -41.2) - (4.0 / 3 * 0.8) * QPointF(0.8, -0.6),
+                  {0.6, 0.8}}));
+
 TEST(StabBeschriftungText, SchwellenUndStuecke) {
     StavoraModell m;
     StabDaten s;
