@@ -1,6 +1,7 @@
 #include "fileio/datei_exportieren.h"
 
 #include "fileio/strukturdatei_format.h"
+#include "model/dateifehler.h"
 #include "model/stavora_modell.h"
 
 #include <QDir>
@@ -12,17 +13,17 @@ void DateiExportieren(StavoraModell& m, const QString& path) {
 
     QSaveFile datei(QDir::fromNativeSeparators(path));
     if (!datei.open(QIODevice::WriteOnly)) {
-        m.dialog().meldung(fehlerText + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        m.dialog().meldung(fehlerText + DateifehlerGrund(datei), QString(), Benutzerdialog::Symbol::Fehler);
         return;
     }
     if (datei.write(inhalt) != inhalt.size()) {
-        const QString grund = datei.errorString();
+        const QString grund = DateifehlerGrund(datei);
         datei.cancelWriting();
         m.dialog().meldung(fehlerText + grund, QString(), Benutzerdialog::Symbol::Fehler);
         return;
     }
     if (!datei.commit()) {
-        m.dialog().meldung(fehlerText + datei.errorString(), QString(), Benutzerdialog::Symbol::Fehler);
+        m.dialog().meldung(fehlerText + DateifehlerGrund(datei), QString(), Benutzerdialog::Symbol::Fehler);
         return;
     }
     m.dialog().meldung(QStringLiteral("Export erfolgreich abgeschlossen."));

@@ -1,6 +1,7 @@
 #include "fileio/datei_importieren.h"
 
 #include "fileio/strukturtext_lesen.h"
+#include "model/dateifehler.h"
 #include "model/stavora_modell.h"
 
 #include <QByteArray>
@@ -42,13 +43,13 @@ void DateiImportieren(StavoraModell& m, const QString& path) {
 
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        MeldeFehler(m, datei.errorString());
+        MeldeFehler(m, DateifehlerGrund(datei));
         return;
     }
     // Read one byte past the limit: a file that grew since the size test is still refused.
     const QByteArray inhalt = datei.read(kGroessteStrukturDatei + 1);
     if (datei.error() != QFileDevice::NoError) {
-        MeldeFehler(m, datei.errorString());
+        MeldeFehler(m, DateifehlerGrund(datei));
         return;
     }
     datei.close();
