@@ -130,6 +130,9 @@ bool LeinwandSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return aufLeinwand ? maus(ereignis) : false;
+    case QEvent::ContextMenu:
+        // The right press has shown the node menu already; no second menu from the window.
+        return aufLeinwand;
     case QEvent::Wheel: {
         if (!aufLeinwand) return false;
         auto* e = static_cast<QWheelEvent*>(ereignis);

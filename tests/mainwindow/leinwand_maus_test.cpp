@@ -227,6 +227,22 @@ TEST_F(LeinwandMaus, KnotenZiehenStopptDieFormatierung) {
     EXPECT_EQ(m().node.at(a).x, 40.0);
 }
 
+TEST_F(LeinwandMaus, VerlorenesLoslassenBeendetDieGeste) {
+    const qint64 a = knoten(40, 40);
+    klicke(QPoint(40, 40));
+    drücke(QPoint(40, 40));
+    ziehe(QPoint(80, 40));
+    // The release went elsewhere (a box popped up): the next move without a button ends the
+    // drag as the release would have, and then is a plain move.
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    bewege(QPoint(300, 300));
+    EXPECT_FALSE(m().isDraggingNode);
+    EXPECT_FALSE(steuerung()->gesteAktiv());
+    EXPECT_EQ(m().selectedNodeID, -1);
+    EXPECT_EQ(m().node.at(a).x, 80.0);
+    EXPECT_EQ(m().cursorX, 300.0);
+}
+
 TEST_F(LeinwandMaus, KontextklickDaneben) {
     const qint64 a = knoten(40, 40);
     klicke(QPoint(40, 40));
