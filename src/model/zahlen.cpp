@@ -14,7 +14,10 @@ std::optional<double> LiesZahl(QStringView text) {
     std::string s = utf8Getrimmt(text);
     if (s.empty()) return std::nullopt;
     const char* begin = s.data();
-    if (*begin == '+') ++begin;
+    if (*begin == '+') {
+        ++begin;
+        if (*begin == '-' || *begin == '+') return std::nullopt;  // one sign at most: "+-5" is no number
+    }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
     if (ptr != s.data() + s.size()) return std::nullopt;
@@ -35,7 +38,10 @@ std::optional<qint64> LiesGanzzahl(QStringView text) {
     std::string s = utf8Getrimmt(text);
     if (s.empty()) return std::nullopt;
     const char* begin = s.data();
-    if (*begin == '+') ++begin;
+    if (*begin == '+') {
+        ++begin;
+        if (*begin == '-' || *begin == '+') return std::nullopt;  // one sign at most: "+-5" is no number
+    }
     long long value = 0;
     auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
     if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;

@@ -33,6 +33,12 @@ TEST(Zahlen, ReadsAndWritesWithDotInEveryLocale) {
     EXPECT_EQ(LiesGanzzahl(u"42"), 42);
     EXPECT_FALSE(LiesGanzzahl(u"4.2").has_value());
     EXPECT_FALSE(LiesGanzzahl(u"99999999999999999999").has_value());
+    for (const char16_t* zweiVorzeichen : {u"+-5", u"++5", u"+-1e999", u" +-0.5"}) {
+        EXPECT_FALSE(LiesZahl(zweiVorzeichen).has_value());
+        EXPECT_FALSE(LiesGanzzahl(zweiVorzeichen).has_value());
+    }
+    EXPECT_EQ(LiesGanzzahl(u"-7"), -7);
+    EXPECT_EQ(LiesGanzzahl(u"+7"), 7);
     EXPECT_EQ(ZahlAlsText(1234.5, 2), QStringLiteral("1234.50"));
     EXPECT_EQ(ZahlAlsTextKurz(0.1), QStringLiteral("0.1"));
     QLocale::setDefault(QLocale::c());
