@@ -39,6 +39,11 @@ public:
         if (liste_->ZelltypVon(index.column()) != KomponentenListeSteuerung::Zelltyp::Textfeld) return nullptr;
         auto* editor = new QLineEdit(eltern);
         editor->setFrame(false);
+        // The editor keeps the colour of the name box it covers.
+        QPalette farben = editor->palette();
+        farben.setColor(QPalette::Base, kKomponentenNamensfeld);
+        farben.setColor(QPalette::Text, Qt::black);
+        editor->setPalette(farben);
         const QPersistentModelIndex zelle(index);
         QObject::connect(editor, &QLineEdit::textChanged, editor, [this, zelle](const QString& text) {
             if (zelle.isValid()) liste_->MeldeTextÄnderung(zelle.row(), zelle.column(), text);
@@ -61,6 +66,11 @@ public:
         const int cursor = std::min<int>(zeile->cursorPosition(), static_cast<int>(text.size()));
         zeile->setText(text);
         zeile->setCursorPosition(cursor);
+    }
+
+    // Inside the name box, so that its outline stays in view while the name is edited.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        editor->setGeometry(option.rect.adjusted(3, 3, -3, -3));
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <stdexcept>
+
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -287,6 +289,25 @@ TEST_F(KomponentenGuiTest, BildDesHauptfenstersMitGefüllterListe) {
     EXPECT_TRUE(w->grab().save(pfad));
     EXPECT_TRUE(liste().grab().save(QDir(TestAusgabeOrdner()).filePath(u8("komponentenliste_nah.png"))));
     EXPECT_EQ(m().node.at(0).name, std::optional<QString>(u8("Links")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KomponentenGuiTest, FehlerBeimMalenWirdEinmalNachDemMalenGemeldet) {
+    baueStruktur();
+    int aufrufe = 0;
+    liste().PaintCellBackground = [&](QPainter&, double, double, qint64, qint64) -> bool {
+        ++aufrufe;
+        throw std::runtime_error("Pinsel fehlt");
+    };
+    liste().viewport()->repaint();
+    EXPECT_GT(aufrufe, 1);
+    EXPECT_TRUE(dialog.meldungen().isEmpty());  // never from inside the paint
+    ASSERT_TRUE(WarteBis([&] { return !dialog.meldungen().isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.meldungen(), QStringList{u8("Ein unerwarteter Fehler ist aufgetreten: Pinsel fehlt")});
 }
 
 }  // namespace
