@@ -186,6 +186,15 @@ KomponentenListe::KomponentenListe(QWidget* eltern) : QTreeWidget(eltern) {
 
 KomponentenListe::~KomponentenListe() = default;
 
+void KomponentenListe::LöseVerbindungen() {
+    CellPressed = nullptr;
+    CellTextChanged = nullptr;
+    CellKeyDown = nullptr;
+    PaintCellBackground = nullptr;
+    PaintCellText = nullptr;
+    fehlerMelden = nullptr;
+}
+
 KomponentenListeSteuerung::Zelltyp KomponentenListe::ZelltypVon(int spalte) const {
     if (spalte < 0 || spalte >= static_cast<int>(zelltypen_.size())) return Zelltyp::Normal;
     return zelltypen_[static_cast<std::size_t>(spalte)];

@@ -34,6 +34,9 @@ public:
     // Receives the text of a failed paint handler, once, after the paint.
     std::function<void(const QString&)> fehlerMelden;
 
+    // Drops every hook; the owner calls it before the state the hooks use goes away.
+    void LöseVerbindungen();
+
     // --- KomponentenListeSteuerung
     void EntferneAlleZeilen() override;
     void SetzeSpaltenzahl(int anzahl) override;

@@ -115,6 +115,8 @@ Stavora::~Stavora() {
     textThread_.StopUndWarte();
     m_.neuZeichnen = nullptr;
     m_.AktualisiereKomponentenListe = nullptr;
+    // The list outlives the model (it goes with the window's children); it must not reach it.
+    if (komponenten_) komponenten_->LöseVerbindungen();
     m_.Canvas1Größe = nullptr;
     m_.AktualisiereRasterMenu = nullptr;
     m_.ZeichneZoomZurücksetzenUndZentrieren = nullptr;
