@@ -20,10 +20,14 @@ std::optional<std::vector<qint64>> SetzeFehlendeStabwinkelUndErmittleUnbekannteS
         const qint64 fernID = amAnfang ? stab->node2 : stab->node1;
         const KnotenDaten* fern = m.node.find(fernID);
         if (!(stab->angle1 && stab->angle2) && fern) {
-            // The direction needs no unit: a Raster of 0 or below (only a file brings it)
-            // must not turn or erase it.
-            const double X = fern->x - knoten->x;
-            const double Z = -(fern->z - knoten->z);
+            // Measured in centimetres like the working of a two-unknown node, so both give the
+            // same angle to the last bit. A Raster of 0 or below would turn or erase the
+            // direction; the positions alone then give it.
+            const bool inZentimetern = m.Raster > 0;
+            const double dx = fern->x - knoten->x;
+            const double dz = -(fern->z - knoten->z);
+            const double X = inZentimetern ? dx / m.GRID_SIZE * static_cast<double>(m.Raster) : dx;
+            const double Z = inZentimetern ? dz / m.GRID_SIZE * static_cast<double>(m.Raster) : dz;
             double alpha = std::atan2(Z, X) * (180.0 / m.PI);
             if (alpha < 0) alpha += 360.0;
             if (amAnfang)

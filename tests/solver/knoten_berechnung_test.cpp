@@ -75,6 +75,23 @@ TEST(UnbekannteStaebe, WinkelOhneRasterfaktor) {
     }
 }
 
+TEST(UnbekannteStaebe, WinkelBitgleichMitDemArbeitstextDesZweierKnotens) {
+    // The end angle comes from the distances in centimetres, as the angle box of a two-unknown
+    // node computes it: both are one value, also where the scaling rounds.
+    Fachwerk f;
+    f.Knoten(0, 0, 0).Knoten(1, -200, -174).Knoten(2, -200, 82).Stab(0, 0, 1).Stab(1, 0, 2).Fertig();
+    f.m.Dezimalstellen = 14;
+    Lösungslauf lauf;
+    BerechneKnoten(f.m, 0, lauf);
+    EXPECT_EQ(*f.S(0).angle1, std::atan2(174.0 / 40 * 100, -200.0 / 40 * 100) * (180 / f.m.PI));
+    EXPECT_EQ(*f.S(1).angle1, std::atan2(-82.0 / 40 * 100, -200.0 / 40 * 100) * (180 / f.m.PI) + 360);
+    const QString& text = f.m.Ausgabestring;
+    EXPECT_TRUE(text.contains(QStringLiteral("π = [COLOR_START:134, 62, 0][TITEL_3]") +
+                              StavoraModell::FormatiereMitDezimalstellen(*f.S(0).angle1, 14) + QStringLiteral("°")));
+    EXPECT_TRUE(text.contains(QStringLiteral("π = [COLOR_START:153,51,255][TITEL_3]") +
+                              StavoraModell::FormatiereMitDezimalstellen(*f.S(1).angle1, 14) + QStringLiteral("°")));
+}
+
 TEST(BerechneKnoten, ZweiUnbekannteDruckstaebeMitArbeitstext) {
     Fachwerk f = Dreieck();
     Lösungslauf lauf;
