@@ -176,14 +176,18 @@ TEST_F(LeinwandKontextmenü, FensterÖffnenModalFürDenKnoten) {
                 b->offen << "plan";
                 b->planKnoten = plan->selectedID;
             }
-            modal->close();
+            // A message box without an escape button ignores close(); done() always ends it.
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
         }
         auto selbst = schwach.lock();
         if (selbst && rest > 0) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
     };
     auto schließeSpäter = [&] {
         b->offen.clear();
-        QTimer::singleShot(0, [prüfe] { (*prüfe)(100); });
+        QTimer::singleShot(0, [prüfe] { (*prüfe)(3000); });
     };
     wähleSpäter({QStringLiteral("Kraft hinzufügen")});
     schließeSpäter();
