@@ -1,5 +1,6 @@
 #include "model/komponenten_tastenfilter.h"
 
+#include "model/namenszeichen.h"
 #include "model/stavora_modell.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 bool IstNamenszeichen(const QString& taste) {
     if (taste.isEmpty()) return false;
     for (QChar c : taste)
-        if (!kErlaubteNamenszeichen.contains(c)) return false;
+        if (!IstErlaubtesNamenszeichen(c)) return false;
     return true;
 }
 

@@ -6,10 +6,6 @@
 
 class StavoraModell;
 
-// The characters a name may hold: ASCII letters, digits and the underscore. The rename
-// filter (EntferneUnerlaubteZeichen) keeps exactly these.
-inline const QString kErlaubteNamenszeichen =
-    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
 // The key filter takes no further character once the name holds this many.
 constexpr qsizetype kNamenHöchstlänge = 10;
 

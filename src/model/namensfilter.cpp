@@ -1,17 +1,12 @@
+#include "model/namenszeichen.h"
 #include "model/stavora_modell.h"
-
-namespace {
-bool IstErlaubt(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
-}
-}  // namespace
 
 // Keeps only the ASCII letters, digits and the underscore, in their order and case.
 QString StavoraModell::EntferneUnerlaubteZeichen(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (IstErlaubt(c.unicode())) out += c;
+        if (IstErlaubtesNamenszeichen(c)) out += c;
     return out;
 }
 

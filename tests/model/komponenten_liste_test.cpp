@@ -1,6 +1,7 @@
 #include "model/komponenten_liste.h"
 #include "model/komponenten_loeschen.h"
 #include "model/komponenten_tastenfilter.h"
+#include "model/namenszeichen.h"
 #include "model/komponenten_umbenennen.h"
 #include "model/stavora_modell.h"
 #include "model/zeilenkennung.h"
@@ -476,14 +477,18 @@ TEST_F(KomponentenListeTest, EingabeUndTabWandernZurNächstenNamenszelle) {
 }
 
 TEST(Namenszeichen, FilterUndTastenfilterTeilenDieMenge) {
-    EXPECT_EQ(kErlaubteNamenszeichen.size(), 63);
+    const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
     // Every allowed character survives the rename filter; every other character up to the
     // letter-like symbols (Kelvin sign, long s and the like among them) goes.
+    int anzahl = 0;
     for (char32_t c = 1; c < 0x2200; ++c) {
         const QString s = QString::fromUcs4(&c, 1);
-        const bool erlaubt = kErlaubteNamenszeichen.contains(s);
+        const bool erlaubt = s.size() == 1 && IstErlaubtesNamenszeichen(s[0]);
+        anzahl += erlaubt ? 1 : 0;
+        EXPECT_EQ(erlaubt, ascii.contains(s)) << static_cast<int>(c);
         EXPECT_EQ(StavoraModell::EntferneUnerlaubteZeichen(s), erlaubt ? s : QString()) << static_cast<int>(c);
     }
+    EXPECT_EQ(anzahl, 63);
 }
 
 }  // namespace
