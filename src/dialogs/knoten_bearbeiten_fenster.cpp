@@ -1,5 +1,6 @@
 #include "dialogs/knoten_bearbeiten_fenster.h"
 
+#include "dialogs/dialog_bausteine.h"
 #include "dialogs/knoten_position.h"
 #include "dialogs/tasten_text.h"
 #include "dialogs/tastenfilter.h"
@@ -13,27 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-
-QLineEdit* NeuesFeld(QWidget* eltern, const QString& name) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    QPalette pal = feld->palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 255));
-    pal.setColor(QPalette::Text, QColor(0, 0, 0));
-    feld->setPalette(pal);
-    return feld;
-}
-
-QLabel* NeuesLabel(QWidget* eltern, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    label->setPalette(pal);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
-}
 
 }  // namespace
 
