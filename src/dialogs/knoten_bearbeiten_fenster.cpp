@@ -13,10 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-}  // namespace
-
 KnotenBearbeitenFenster::KnotenBearbeitenFenster(StavoraModell& m, QWidget* eltern) : QDialog(eltern), m_(m) {
     // A title bar without close, minimise or maximise button, fixed size.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
