@@ -17,16 +17,6 @@ QApplication& DialogApp() {
     return *app;
 }
 
-bool WarteAuf(const std::function<bool()>& pred, int millisekunden) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!pred()) {
-        if (uhr.elapsed() > millisekunden) return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 QString SpeichereBild(QWidget& widget, const QString& name) {
     const QString pfad = QDir(TestAusgabeOrdner()).filePath(name);
     return widget.grab().save(pfad, "PNG") ? pfad : QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/warte.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,9 +11,6 @@ class QWidget;
 
 // One QApplication for all tests of this program (offscreen under CTest).
 QApplication& DialogApp();
-
-// Processes events until pred holds or the time is up; returns pred's last value.
-bool WarteAuf(const std::function<bool()>& pred, int millisekunden = 3000);
 
 // Saves a picture of the widget as name (PNG) in the test picture directory;
 // returns the path, empty when it could not be written.

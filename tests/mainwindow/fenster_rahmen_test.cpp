@@ -109,6 +109,29 @@ TEST_F(FensterTest, WerkzeugleisteZeigtBeschriftungenUndMenüs) {
     EXPECT_EQ(optionen, erwartet);
 }
 
+// Every button of the toolbar stays in view, down to the window's minimum width and with
+// the widest captions of the two option buttons: none may slip behind an overflow button.
+TEST_F(FensterTest, WerkzeugleisteHatAlleKnöpfeImBlick) {
+    CustomToolbar1* leiste = w->CustomToolbar11();
+    ASSERT_NE(leiste, nullptr);
+    m().Raster = 1000;
+    m().Dezimalstellen = 14;
+    w->AktualisiereRasterMenu();
+    w->AktualisiereDezimalstellenMenu();
+    for (const int breite : {1100, 1000}) {
+        w->resize(breite, 700);
+        ASSERT_TRUE(WarteBis([&] { return w->width() == breite; }));
+        QCoreApplication::processEvents();
+        for (QAction* item : leiste->Items()) {
+            if (item->isSeparator() || item->text() == QStringLiteral("Untitled")) continue;
+            QWidget* knopf = leiste->widgetForAction(item);
+            ASSERT_NE(knopf, nullptr) << item->objectName().toStdString();
+            EXPECT_TRUE(knopf->isVisible()) << breite << " " << item->objectName().toStdString();
+            EXPECT_LE(knopf->geometry().right(), leiste->width()) << breite << " " << item->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(FensterTest, EinstellungenSchaltenNurIhreFlagge) {
     QAction* knopf = w->CustomToolbar11()->ToolItemStab;
     auto wähle = [&](const QString& text) {

@@ -24,16 +24,6 @@ QApplication& GuiApp() {
     return *app;
 }
 
-bool WarteBis(const std::function<bool()>& pred, int millisekunden) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!pred()) {
-        if (uhr.elapsed() > millisekunden) return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void Warte(int millisekunden) {
     QElapsedTimer uhr;
     uhr.start();

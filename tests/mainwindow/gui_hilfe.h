@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/warte.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,8 +12,6 @@ class QMessageBox;
 // One QApplication for all tests of this program (offscreen under CTest).
 QApplication& GuiApp();
 
-// Processes events until pred holds or the time is up; returns pred's last value.
-bool WarteBis(const std::function<bool()>& pred, int millisekunden = 5000);
 // Processes events for the given time.
 void Warte(int millisekunden);
 
