@@ -23,6 +23,11 @@ public:
         if (typ == CT_ToolButton) größe.setWidth(std::max(größe.width() - 10, inhalt.width() + 4));
         return größe;
     }
+    // No extra room between the items: the dividers part the groups.
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+        if (metrik == PM_ToolBarItemSpacing) return 0;
+        return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
 };
 
 }  // namespace
@@ -33,13 +38,14 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(ToolbarSymbolGröße, ToolbarSymbolGröße));
-    // Twenty items should fit the window's width: a slightly smaller caption font and
-    // narrower button margins (KompakterKnopfStil).
+    // Twenty items fit the window down to its minimum width of 1000: a smaller caption font,
+    // narrower button margins and no spacing between the items (KompakterKnopfStil).
     QFont schrift = font();
-    schrift.setPointSizeF(schrift.pointSizeF() * 0.9);
+    schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
     setFont(schrift);
     knopfStil_ = new KompakterKnopfStil;
     knopfStil_->setParent(this);
+    setStyle(knopfStil_);
 
     const QString untitled = QStringLiteral("Untitled");
     QPixmap bild;
