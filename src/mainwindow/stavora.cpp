@@ -482,7 +482,8 @@ void Stavora::CustomToolbar11_Pressed(const QString& itemName) {
     } else if (gleich(itemName, u"ToolItemAbout")) {
         UeberStavoraUmschalten();
     } else if (gleich(itemName, u"ToolItemPDF")) {
-        m_.dialog().meldung(QStringLiteral("Diese Funktion (PDF-Export) ist aktuell noch in Entwicklung."));
+        m_.dialog().meldung(QStringLiteral("Diese Funktion (PDF-Export) ist aktuell noch in Entwicklung."), {},
+                            Benutzerdialog::Symbol::Keins);
     }
 }
 

@@ -283,8 +283,21 @@ TEST_F(AktionenTest, OptionsmenüsRechnenNeu) {
 }
 
 TEST_F(AktionenTest, PdfZeigtNurEineMeldung) {
+    // The plain message box: no icon.
+    struct MitSymbol : SkriptDialog {
+        std::vector<Symbol> symbole;
+        void meldung(const QString& text, const QString& titel, Symbol symbol) override {
+            symbole.push_back(symbol);
+            SkriptDialog::meldung(text, titel, symbol);
+        }
+    } mitSymbol;
+    m().setzeDialog(&mitSymbol);
     leiste().ToolItemPDF->trigger();
-    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Diese Funktion (PDF-Export) ist aktuell noch in Entwicklung.")});
+    m().setzeDialog(&dialog);
+    EXPECT_EQ(mitSymbol.meldungen(),
+              QStringList{QStringLiteral("Diese Funktion (PDF-Export) ist aktuell noch in Entwicklung.")});
+    EXPECT_EQ(mitSymbol.symbole, std::vector<Benutzerdialog::Symbol>{Benutzerdialog::Symbol::Keins});
+    leiste().ToolItemPDF->trigger();
     // Dividers and menu buttons do nothing when pressed.
     leiste().ToolItemRaster->trigger();
     w->CustomToolbar11_Pressed(QStringLiteral("ToolItem5"));
