@@ -313,6 +313,66 @@ TEST_F(FormatierungTest, EinErgebnisOhneLäufeTauschtNachEinemTick) {
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
 }
 
+// One run per tick, each setting only the styles its tag names; the later run wins where
+// both set a style; a run of length 0 only moves the index; a new hand-over while the ticks
+// run starts again at its first run; the tick after the last run swaps the areas.
+TEST_F(FormatierungTest, JederTickLegtEinenLaufÜberDieFrüheren) {
+    auto titel1 = std::make_shared<Tagdefinition>();
+    titel1->bold = true;
+    titel1->size = 16;
+    auto titel3 = std::make_shared<Tagdefinition>();
+    titel3->bold = true;
+    titel3->size = 12;
+    auto farbe = std::make_shared<Tagdefinition>();
+    farbe->color = true;
+    w->TextAreaStyled()->hide();
+    // The inner run closes first, so it comes first.
+    w->TextThread_UserInterfaceUpdate(
+        1, Formatierungsergebnis{QStringLiteral("abcdef"),
+                                 {{2, 2, titel3, QColor()}, {0, 6, titel1, QColor()}, {1, 3, farbe, QColor(0, 128, 0)},
+                                  {5, 0, titel3, QColor()}}});
+    const QFont::Weight normal = static_cast<QFont::Weight>(formatBei(0).fontWeight());
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(formatBei(2).fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(formatBei(3).fontPointSize(), 12.0);
+    EXPECT_EQ(formatBei(1).fontWeight(), normal);
+    EXPECT_FALSE(formatBei(2).fontUnderline());
+    EXPECT_FALSE(formatBei(2).fontItalic());
+    EXPECT_FALSE(formatBei(2).hasProperty(QTextFormat::ForegroundBrush));
+    w->FormatierungsTimer_Action();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(formatBei(i).fontWeight(), QFont::Bold) << i;
+        EXPECT_DOUBLE_EQ(formatBei(i).fontPointSize(), 16.0) << i;
+    }
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(formatBei(1).foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(formatBei(3).foreground().color(), QColor(0, 128, 0));
+    EXPECT_NE(formatBei(4).foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(formatBei(2).fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(formatBei(2).fontPointSize(), 16.0);
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(w->tagFormatierungIndex, 4);
+    EXPECT_DOUBLE_EQ(formatBei(5).fontPointSize(), 16.0);
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+
+    // A new result before the finishing tick: new text, index 0, the timer keeps running.
+    w->TextThread_UserInterfaceUpdate(2, Formatierungsergebnis{QStringLiteral("xyz"), {{0, 1, titel3, QColor()}}});
+    EXPECT_EQ(w->tagFormatierungIndex, 0);
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("xyz"));
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(formatBei(0).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatBei(1).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+    w->FormatierungsTimer_Action();
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+    EXPECT_EQ(w->tagFormatierungIndex, 1);
+}
+
 TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {
     auto titel = std::make_shared<Tagdefinition>();
     titel->bold = true;
