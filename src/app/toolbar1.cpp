@@ -40,8 +40,12 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setIconSize(QSize(ToolbarSymbolGröße, ToolbarSymbolGröße));
     // Twenty items fit the window down to its minimum width of 1000: a smaller caption font,
     // narrower button margins and no spacing between the items (KompakterKnopfStil).
+    // A desktop with a larger font does not widen them: the size is capped at 9 points.
     QFont schrift = font();
-    schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(std::min(schrift.pointSizeF(), 9.0) * 0.85);
+    else if (schrift.pixelSize() > 0)
+        schrift.setPixelSize(std::max(1, std::min(schrift.pixelSize(), 12) * 85 / 100));
     setFont(schrift);
     knopfStil_ = new KompakterKnopfStil;
     knopfStil_->setParent(this);

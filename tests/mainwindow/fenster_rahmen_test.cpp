@@ -130,6 +130,15 @@ TEST_F(FensterTest, WerkzeugleisteHatAlleKnöpfeImBlick) {
             EXPECT_LE(knopf->geometry().right(), leiste->width()) << breite << " " << item->objectName().toStdString();
         }
     }
+    // A desktop whose font is larger leaves the toolbar as narrow.
+    QWidget groß;
+    QFont schrift = groß.font();
+    schrift.setPointSizeF(12);
+    groß.setFont(schrift);
+    CustomToolbar1 andere(&groß);
+    andere.ToolItemRaster->setText(leiste->ToolItemRaster->text());
+    andere.ToolItemDezimal->setText(leiste->ToolItemDezimal->text());
+    EXPECT_LE(andere.sizeHint().width(), leiste->sizeHint().width());
 }
 
 TEST_F(FensterTest, EinstellungenSchaltenNurIhreFlagge) {
