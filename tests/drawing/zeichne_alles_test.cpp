@@ -212,6 +212,40 @@ TEST_F(Zeichnung, GeloestZugDruckNullstabReaktionenUndKnotenfarben) {
         << "compression triangle";
 }
 
+TEST_F(Zeichnung, KnotenfarbenVorrangAuswahlVorDrehpunktVorUrteil) {
+    Knoten(m, 0, 0, 0).istDrehpunkt = true;
+    Knoten(m, 1, 80, 0).istDrehpunkt = true;  // a second pivot: drawn by the other rules
+    Knoten(m, 2, 160, 0);
+    for (auto& [id, k] : m.node) k.color = QColor(214, 239, 152);
+    m.node.at(2).color.reset();
+    m.selectedNodeID = 0;
+    auto l = zeichne();
+    std::vector<QColor> fuellung, rand;
+    for (const auto& a : l->von(Art::OvalFuellen))
+        if (a.punkte[1] == QPointF(30, 30)) fuellung.push_back(a.farbe);
+    for (const auto& a : l->von(Art::Oval))
+        if (a.punkte[1] == QPointF(30, 30)) rand.push_back(a.farbe);
+    ASSERT_EQ(fuellung.size(), 3u);
+    ASSERT_EQ(rand.size(), 3u);
+    EXPECT_EQ(fuellung[0], FarbeMitTransparenz(255, 205, 0, 128)) << "selected beats pivot and verdict";
+    EXPECT_EQ(rand[0], QColor(178, 143, 0));
+    EXPECT_EQ(fuellung[1], FarbeMitTransparenz(214, 239, 152, 100)) << "only the first pivot counts";
+    EXPECT_EQ(fuellung[2], QColor(200, 190, 185));
+    EXPECT_EQ(rand[2], QColor(66, 73, 73)) << "standard outline is fixed, not from the table";
+}
+
+TEST_F(Zeichnung, AchsenkreuzBeschriftungenAnIhrenPfeilspitzen) {
+    auto l = zeichne();
+    l->g->setFontSize(12);
+    const double h = l->g->TextHeight();
+    const auto lage = [&](const QString& t) { return l->texte(t).at(0).geraet(0); };
+    EXPECT_TRUE(PunktNahe(lage(QStringLiteral("x")), {65, 44}));
+    EXPECT_TRUE(PunktNahe(lage(QStringLiteral("-x")), {15 - l->g->TextWidth(QStringLiteral("-x")), 44}));
+    EXPECT_TRUE(PunktNahe(lage(QStringLiteral("z")), {40 - l->g->TextWidth(QStringLiteral("z")) / 2, 15}));
+    EXPECT_TRUE(PunktNahe(lage(QStringLiteral("-z")), {40 - l->g->TextWidth(QStringLiteral("-z")) / 2, 60 + h / 2}));
+    EXPECT_EQ(l->texte(QStringLiteral("z")).at(0).farbe, QColor(105, 100, 90));
+}
+
 TEST_F(Zeichnung, EinheitenUndAndereAnzeigeoptionen) {
     dreieck();
     geloest();
