@@ -9,8 +9,11 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -21,6 +24,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(Versionstext());
     setDesktopFileName(QStringLiteral("stavora"));
     setWindowIcon(Anwendungssymbol());
+    // Qt's own dialogs and buttons (file dialog, "Cancel", edit menus) speak German like the
+    // rest of the program, whatever the desktop's language; without the file they stay English.
+    auto* qtTexte = new QTranslator(this);
+    if (qtTexte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexte);
+    else
+        delete qtTexte;
     DateiImportieren = [](StavoraModell& m, const QString& pfad) { ::DateiImportieren(m, pfad); };
     ZeichneZoomZurücksetzenUndZentrieren = [](StavoraModell& m) { ::ZeichneZoomZurücksetzenUndZentrieren(m); };
     ZeigeFehler = [](const QString& text) {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -234,4 +235,14 @@ TEST_F(AppTest, FilesOnTheCommandLineReachTheImportFromTheEventLoop) {
     app->ÜbernimmBefehlszeile({QStringLiteral("stavora"), datei});
     QCoreApplication::processEvents();
     EXPECT_EQ(gezeigt, QStringList({QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Datenträger fehlt")}));
+}
+
+TEST_F(AppTest, QtsOwnDialogTextsAreGerman) {
+    const QString verzeichnis = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(verzeichnis + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt-Übersetzungen sind nicht installiert";
+    // The buttons of message boxes and file dialogs, and the file dialog's own labels.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Speichern"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
 }
