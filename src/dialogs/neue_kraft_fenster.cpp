@@ -189,28 +189,16 @@ void NeueKraftFenster::Button2_Pressed() { reject(); }
 void NeueKraftFenster::Canvas1_Opening() { e_.Canvas1_Opening(); }
 
 void NeueKraftFenster::Canvas1_Paint(QPainter& painter) {
-    try {
-        Zeichenflaeche g(painter);
-        if (auto winkel = ZeichneKraftLeinwand(g, m_, e_, canvas_->width(), canvas_->height()))
-            winkel_->setText(WinkelFeldText(*winkel));
-    } catch (const std::exception& fehler) {
-        meldeFehler(QString::fromUtf8(fehler.what()));
-    } catch (...) {
-        meldeFehler(QStringLiteral("unbekannter Fehler"));
-    }
-}
-
-// A box opened inside a paint would paint again under it; report once, after the paint.
-void NeueKraftFenster::meldeFehler(const QString& text) {
-    if (malfehlerGemeldet_) return;
-    malfehlerGemeldet_ = true;
-    QTimer::singleShot(0, this, [this, text] {
-        try {
-            m_.dialog().meldung(kUnerwarteterFehler + text,
-                                QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
-        } catch (...) {
-        }
-    });
+    malfehler_.male(
+        this,
+        [&] {
+            Zeichenflaeche g(painter);
+            if (auto winkel = ZeichneKraftLeinwand(g, m_, e_, canvas_->width(), canvas_->height()))
+                winkel_->setText(WinkelFeldText(*winkel));
+        },
+        [this](const QString& text) {
+            m_.dialog().meldung(kUnerwarteterFehler + text, QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
+        });
 }
 
 bool NeueKraftFenster::Canvas1_MouseDown(double x, double y, bool rechts) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/pfeil_eingabe.h"
-
 #include "dialogs/einzelnes_fenster.h"
+#include "dialogs/pfeil_eingabe.h"
+#include "mainwindow/malfehler_meldung.h"
 
 #include <QDialog>
 
@@ -62,7 +62,6 @@ protected:
 private:
     void _CreateControls0();
     void ordneAn(int breite, int hoehe);
-    void meldeFehler(const QString& text);
 
     StavoraModell& m_;
     PfeilEingabe e_;
@@ -77,5 +76,5 @@ private:
     QFrame* separator2_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* label3_ = nullptr;
-    bool malfehlerGemeldet_ = false;
+    MalfehlerMeldung malfehler_{true};  // a failing drawing is reported once
 };

@@ -18,10 +18,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 constexpr int kZeilenTagRolle = Qt::UserRole + 1;
@@ -336,20 +334,13 @@ void KomponentenListe::MeldeTextÄnderung(qint64 zeile, qint64 spalte, const QSt
 bool KomponentenListe::Male(const std::function<bool(QPainter&, double, double, qint64, qint64)>& hook, QPainter& g,
                             double w, double h, qint64 zeile, qint64 spalte) {
     if (!hook) return false;
-    try {
-        return hook(g, w, h, zeile, spalte);
-    } catch (...) {
-        // Never a message box from inside a paint: it is shown once, after the paint.
-        if (!meldungAussteht_) {
-            meldungAussteht_ = true;
-            const QString detail = FehlerDetail(std::current_exception());
-            QTimer::singleShot(0, this, [this, detail] {
-                meldungAussteht_ = false;
-                if (fehlerMelden) fehlerMelden(detail);
-            });
-        }
-        return false;
-    }
+    bool gemalt = false;
+    malfehler_.male(
+        this, [&] { gemalt = hook(g, w, h, zeile, spalte); },
+        [this](const QString& detail) {
+            if (fehlerMelden) fehlerMelden(detail);
+        });
+    return gemalt;
 }
 
 bool KomponentenListe::MaleHintergrund(QPainter& g, double w, double h, qint64 zeile, qint64 spalte) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/malfehler_meldung.h"
 #include "model/komponenten_steuerung.h"
 
 #include <QTreeWidget>
@@ -84,7 +85,7 @@ private:
     int zeilenhöhe_ = 24;
     qint64 zuletzt_ = -1;
     bool meldet_ = false;           // a text change is being reported: no second report from inside
-    bool meldungAussteht_ = false;  // a paint failure waits to be reported
+    MalfehlerMeldung malfehler_;
 };
 
 // The key of a key event as the list reports it to CellKeyDown; the empty text for keys that

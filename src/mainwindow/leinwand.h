@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/malfehler_meldung.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,5 +22,5 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    bool meldungAussteht_ = false;
+    MalfehlerMeldung malfehler_;
 };

@@ -4,11 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 #include <QWheelEvent>
-
-#include <exception>
 
 KräftePlanLeinwand::KräftePlanLeinwand(QWidget* eltern) : QWidget(eltern) {
     setFocusPolicy(Qt::NoFocus);
@@ -22,23 +18,14 @@ KräftePlanLeinwand::KräftePlanLeinwand(QWidget* eltern) : QWidget(eltern) {
 
 void KräftePlanLeinwand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QString fehler;
-    try {
-        if (zeichnen) zeichnen(painter);
-    } catch (const std::exception& e) {
-        fehler = QString::fromUtf8(e.what());
-    } catch (...) {
-        fehler = QStringLiteral("unbekannter Fehler");
-    }
-    if (fehler.isEmpty() || meldungAussteht_ || !fehlerMelden) return;
-    // A message box from inside a paint would paint again underneath it: report afterwards.
-    meldungAussteht_ = true;
-    QPointer<KräftePlanLeinwand> selbst(this);
-    QTimer::singleShot(0, this, [selbst, fehler] {
-        if (!selbst) return;
-        selbst->fehlerMelden(fehler);
-        selbst->meldungAussteht_ = false;
-    });
+    malfehler_.male(
+        this,
+        [&] {
+            if (zeichnen) zeichnen(painter);
+        },
+        [this](const QString& detail) {
+            if (fehlerMelden) fehlerMelden(detail);
+        });
 }
 
 void KräftePlanLeinwand::mousePressEvent(QMouseEvent* e) {

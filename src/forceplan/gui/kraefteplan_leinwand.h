@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forceplan/kraftplan_bedienung.h"
+#include "mainwindow/malfehler_meldung.h"
 
 #include <QWidget>
 
@@ -43,5 +44,5 @@ private:
     QFrame* separator_;
     Radsammler rad_;
     bool geöffnet_ = false;
-    bool meldungAussteht_ = false;
+    MalfehlerMeldung malfehler_;
 };
