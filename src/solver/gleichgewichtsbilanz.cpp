@@ -53,24 +53,21 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
     // Stored reactions: listed above the zero limit, summed always, exactly as stored.
     const double rx = knoten->reactionX;
     const double rz = knoten->reactionZ;
-    if (std::fabs(rx) > kNull) {
-        const double grad = rx < 0 ? 180.0 : 0.0;
-        log += kEinzug + QStringLiteral("[TITEL_3]Lagerreaktion Fx[/TITEL_3] mit einem Wert von ") + Text::Zahl(m, rx) +
-               QStringLiteral(" kN") + ZE;
+    const auto reaktionsZeilen = [&](const QString& titel, const QString& achse, double wert, double grad,
+                                     const QString& pfeil) {
+        log += kEinzug + QStringLiteral("[TITEL_3]") + titel + QStringLiteral("[/TITEL_3] mit einem Wert von ") +
+               Text::Zahl(m, wert) + QStringLiteral(" kN") + ZE;
         log += kEinzug + QStringLiteral("▪ Richtung: ") + Text::Zahl(m, grad) + QStringLiteral("° (") +
                Text::Zahl(m, grad * m.PI / 180.0) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ Horizontal (Fx): ") + Text::Zahl(m, rx) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilX(rx)) + ZE;
-    }
-    if (std::fabs(rz) > kNull) {
-        const double grad = rz < 0 ? 270.0 : 90.0;
-        log += kEinzug + QStringLiteral("[TITEL_3]Lagerreaktion Fz[/TITEL_3] mit einem Wert von ") + Text::Zahl(m, rz) +
-               QStringLiteral(" kN") + ZE;
-        log += kEinzug + QStringLiteral("▪ Richtung: ") + Text::Zahl(m, grad) + QStringLiteral("° (") +
-               Text::Zahl(m, grad * m.PI / 180.0) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ Vertikal (Fz): ") + Text::Zahl(m, rz) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilZ(rz)) + ZE;
-    }
+        log += kEinzug + QStringLiteral("▪ ") + achse + QStringLiteral(": ") + Text::Zahl(m, wert) +
+               QStringLiteral(" kN ") + Text::Pfeil(pfeil) + ZE;
+    };
+    if (std::fabs(rx) > kNull)
+        reaktionsZeilen(QStringLiteral("Lagerreaktion Fx"), QStringLiteral("Horizontal (Fx)"), rx, rx < 0 ? 180.0 : 0.0,
+                        Text::PfeilX(rx));
+    if (std::fabs(rz) > kNull)
+        reaktionsZeilen(QStringLiteral("Lagerreaktion Fz"), QStringLiteral("Vertikal (Fz)"), rz, rz < 0 ? 270.0 : 90.0,
+                        Text::PfeilZ(rz));
     sumFx += rx;
     sumFz += rz;
 
