@@ -4,7 +4,7 @@
 #include "dialogs/knoten_position.h"
 #include "dialogs/tasten_text.h"
 #include "dialogs/tastenfilter.h"
-#include "mainwindow/fehlergrenze.h"
+#include "widgets/fehlergrenze.h"
 #include "model/stavora_modell.h"
 
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "dialogs/tastenfilter.h"
 #include "dialogs/zahl_eingabe.h"
 #include "drawing/zeichenflaeche.h"
-#include "mainwindow/fehlergrenze.h"
+#include "widgets/fehlergrenze.h"
 #include "model/stavora_modell.h"
 
 #include <QFrame>

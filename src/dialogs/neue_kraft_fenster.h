@@ -2,7 +2,7 @@
 
 #include "dialogs/einzelnes_fenster.h"
 #include "dialogs/pfeil_eingabe.h"
-#include "mainwindow/malfehler_meldung.h"
+#include "widgets/malfehler_meldung.h"
 
 #include <QDialog>
 

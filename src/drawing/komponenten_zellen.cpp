@@ -1,6 +1,6 @@
 #include "drawing/komponenten_zellen.h"
 
-#include "drawing/farbe.h"
+#include "drawing/dunklere_farbe.h"
 #include "model/komponenten_liste.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "drawing/lager_symbol.h"
 
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "drawing/pfeil.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichenflaeche.h"

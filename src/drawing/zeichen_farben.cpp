@@ -1,6 +1,6 @@
 #include "drawing/zeichen_farben.h"
 
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "model/stavora_modell.h"
 #include "model/zahlen.h"
 

@@ -1,6 +1,7 @@
 #include "drawing/zeichne_alles.h"
 
-#include "drawing/farbe.h"
+#include "drawing/dunklere_farbe.h"
+#include "model/farbe.h"
 #include "drawing/overlay_bild.h"
 #include "drawing/pfeil.h"
 #include "drawing/vermassung.h"

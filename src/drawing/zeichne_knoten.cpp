@@ -1,5 +1,6 @@
 // Node circles, their colours and the names of nodes without a support.
-#include "drawing/farbe.h"
+#include "drawing/dunklere_farbe.h"
+#include "model/farbe.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichne_phasen.h"
 #include "model/stavora_modell.h"

@@ -1,5 +1,5 @@
 // Support symbols with their reactions, then the names of the supported nodes on them.
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "drawing/lager_symbol.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichne_phasen.h"

@@ -1,5 +1,5 @@
 // Bar lines, their marks and their labels.
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "drawing/pfeil.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichne_phasen.h"

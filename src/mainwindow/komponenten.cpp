@@ -1,7 +1,7 @@
 #include "mainwindow/komponenten.h"
 
 #include "drawing/komponenten_zellen.h"
-#include "mainwindow/fehlergrenze.h"
+#include "widgets/fehlergrenze.h"
 #include "model/komponenten_liste.h"
 #include "model/komponenten_loeschen.h"
 #include "model/komponenten_tastenfilter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/malfehler_meldung.h"
+#include "widgets/malfehler_meldung.h"
 
 #include <QWidget>
 

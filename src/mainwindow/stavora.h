@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/fenster_dialog.h"
+#include "widgets/fenster_dialog.h"
 #include "mainwindow/komponenten.h"
 #include "mainwindow/text_thread.h"
 #include "model/stavora_modell.h"

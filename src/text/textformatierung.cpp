@@ -1,6 +1,6 @@
 #include "text/textformatierung.h"
 
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "drawing/zeichen_farben.h"
 #include "model/stavora_modell.h"
 

@@ -5,7 +5,7 @@
 #include "app/toolbar1.h"
 #include "app/vexa_splitter.h"
 #include "fenster_test_basis.h"
-#include "mainwindow/ankerflaeche.h"
+#include "widgets/ankerflaeche.h"
 #include "mainwindow/leinwand.h"
 #include "support/test_ausgabe.h"
 #include "text/text_ohne_tags.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui_hilfe.h"
+#include "support/gui/gui_hilfe.h"
 #include "mainwindow/stavora.h"
 #include "support/skript_dialog.h"
 

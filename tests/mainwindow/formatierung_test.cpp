@@ -1,6 +1,6 @@
 // The formatting worker, the hand-over of its result and the timed styles in the main window.
-#include "gui_hilfe.h"
-#include "mainwindow/ankerflaeche.h"
+#include "support/gui/gui_hilfe.h"
+#include "widgets/ankerflaeche.h"
 #include "mainwindow/stavora.h"
 #include "mainwindow/text_thread.h"
 #include "support/skript_dialog.h"

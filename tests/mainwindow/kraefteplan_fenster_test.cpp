@@ -3,7 +3,7 @@
 #include "forceplan/gui/kraefteplan_leinwand.h"
 #include "forceplan/gui/zeige_kraefteplan.h"
 #include "forceplan/testknoten.h"
-#include "gui_hilfe.h"
+#include "support/gui/gui_hilfe.h"
 #include "support/skript_dialog.h"
 
 #include <QApplication>

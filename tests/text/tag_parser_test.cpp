@@ -1,4 +1,4 @@
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 #include "text/tagdefinition.h"
 #include "text/textformatierung.h"
 

@@ -7,9 +7,9 @@
 #include "forceplan/kraftsimulation_start.h"
 #include "forceplan/pfeilliste.h"
 #include "forceplan/suchsteuerung.h"
-#include "mainwindow/ankerflaeche.h"
-#include "mainwindow/fehlergrenze.h"
-#include "mainwindow/fenster_dialog.h"
+#include "widgets/ankerflaeche.h"
+#include "widgets/fehlergrenze.h"
+#include "widgets/fenster_dialog.h"
 #include "model/stavora_modell.h"
 
 #include <QCheckBox>

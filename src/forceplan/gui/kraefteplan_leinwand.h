@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forceplan/kraftplan_bedienung.h"
-#include "mainwindow/malfehler_meldung.h"
+#include "widgets/malfehler_meldung.h"
 
 #include <QWidget>
 

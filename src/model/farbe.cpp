@@ -1,4 +1,4 @@
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 
 #include "model/zahlen.h"
 
@@ -52,9 +52,4 @@ QColor ParseColor(const QString& text) {
         return QColor(hexPaar(ziffern[0], ziffern[1]), hexPaar(ziffern[2], ziffern[3]), hexPaar(ziffern[4], ziffern[5]));
     }
     return QColor(0, 0, 0);
-}
-
-QColor ZeichneDunklereFarbe(const QColor& farbe, double faktor) {
-    const double k = 1.0 - faktor;
-    return FarbeMitTransparenz(std::trunc(farbe.red() * k), std::trunc(farbe.green() * k), std::trunc(farbe.blue() * k), 0);
 }

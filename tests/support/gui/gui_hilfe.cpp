@@ -1,4 +1,4 @@
-#include "gui_hilfe.h"
+#include "support/gui/gui_hilfe.h"
 
 #include "app/app.h"
 #include "app/datei_typ.h"
@@ -11,7 +11,7 @@
 
 QApplication& GuiApp() {
     static int argc = 1;
-    static char name[] = "test_mainwindow";
+    static char name[] = "stavora-test";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own globals go before function statics at exit, and a

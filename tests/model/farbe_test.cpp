@@ -1,4 +1,4 @@
-#include "drawing/farbe.h"
+#include "model/farbe.h"
 
 #include <gtest/gtest.h>
 
@@ -35,33 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseFall{"#1,2,3", 0, 2, 3},
                       // Parts that are no numbers read as 0; huge values stay in range.
                       ParseFall{"x, 1e300, nan", 0, 255, 0}, ParseFall{"#GG10zz", 0, 16, 0}));
-
-struct DunklerFall {
-    int r, g, b, alpha;
-    double faktor;
-    int er, eg, eb;
-};
-
-class DunklereFarbeFaelle : public ::testing::TestWithParam<DunklerFall> {};
-
-TEST_P(DunklereFarbeFaelle, MultipliziertMitEinsMinusFaktorUndWirdDeckend) {
-    const DunklerFall f = GetParam();
-    const QColor c = ZeichneDunklereFarbe(QColor(f.r, f.g, f.b, f.alpha), f.faktor);
-    EXPECT_EQ(c.red(), f.er);
-    EXPECT_EQ(c.green(), f.eg);
-    EXPECT_EQ(c.blue(), f.eb);
-    EXPECT_EQ(c.alpha(), 255);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabelle, DunklereFarbeFaelle,
-                         ::testing::Values(DunklerFall{255, 205, 0, 127, 0.0, 255, 205, 0},
-                                           DunklerFall{255, 205, 0, 127, 0.3, 178, 143, 0},
-                                           DunklerFall{180, 100, 255, 155, 0.3, 125, 70, 178},
-                                           DunklerFall{210, 200, 180, 255, 0.5, 105, 100, 90},
-                                           DunklerFall{255, 255, 255, 255, 0.5, 127, 127, 127},
-                                           DunklerFall{12, 200, 99, 255, 1.0, 0, 0, 0},
-                                           DunklerFall{245, 248, 255, 255, 0.2, 196, 198, 204},
-                                           DunklerFall{255, 255, 204, 255, 0.4, 153, 153, 122}));
 
 TEST(FarbeMitTransparenz, WandeltTransparenzInQtAlphaUndBegrenztDieKanaele) {
     EXPECT_EQ(FarbeMitTransparenz(1, 2, 3, 0).alpha(), 255);

@@ -1,5 +1,5 @@
-#include "gui_hilfe.h"
-#include "mainwindow/malfehler_meldung.h"
+#include "support/gui/gui_hilfe.h"
+#include "widgets/malfehler_meldung.h"
 
 #include <gtest/gtest.h>
 

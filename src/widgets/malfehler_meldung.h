@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/fehlergrenze.h"
+#include "widgets/fehlergrenze.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "mainwindow/fenster_dialog.h"
+#include "widgets/fenster_dialog.h"
 
 #include <QApplication>
 #include <QPushButton>

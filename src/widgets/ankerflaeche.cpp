@@ -1,4 +1,4 @@
-#include "mainwindow/ankerflaeche.h"
+#include "widgets/ankerflaeche.h"
 
 #include <QResizeEvent>
 

@@ -17,7 +17,3 @@ int TransparenzVon(const QColor& farbe);
 // mark, cut towards zero, clamped to 0..255) or "#RRGGBB"; any other text gives black.
 // The result is opaque. Pure; safe on any thread.
 QColor ParseColor(const QString& text);
-
-// A darker shade for outlines: every channel times (1 - faktor), cut towards zero; the
-// result is opaque whatever the alpha of the given colour.
-QColor ZeichneDunklereFarbe(const QColor& farbe, double faktor);
