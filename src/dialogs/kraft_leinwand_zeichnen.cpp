@@ -92,7 +92,12 @@ void Pfeil(Zeichenflaeche& g, double sx, double sz, double tx, double tz) {
 
 double FertigerPfeil(Zeichenflaeche& g, const StavoraModell& m, const Eingabepfeil& p) {
     Pfeil(g, p.startX, p.startZ, p.endX, p.endZ);
-    const Winkelbau w = BerechneWinkel(m, p.startX, p.startZ, p.endX, p.endZ);
+    Winkelbau w = BerechneWinkel(m, p.startX, p.startZ, p.endX, p.endZ);
+    if (p.winkel) {
+        // Laid from a typed angle: that angle as typed, not as measured back from the points.
+        w.grad = *p.winkel;
+        w.theta = *p.winkel * m.PI / 180;
+    }
     Hilfskreis(g, m, w);
     Winkelbogen(g, w, HoleZeichenFarbe(m, QStringLiteral("Winkelbogen"), kKraftWinkelbogen),
                 HoleZeichenFarbe(m, QStringLiteral("Winkelbogen"), kKraftWinkelbogen));

@@ -15,8 +15,9 @@ class Zeichenflaeche;
 //    axis cross through the tip, angle label and quadrant marks;
 //  - while one is being drawn (and its ends differ), that arrow with circle, arc, label, marks
 //    and the dashed box of its extent, the arrow itself on top.
-// The angle of the arrow drawn (degrees in [0, 360), from the tip back to the tail, z up) goes
-// into e.CurrentAngle and is returned, so the caller can show it; nothing drawn, nothing returned.
+// The angle of the arrow drawn (degrees in [0, 360), from the tip back to the tail, z up; the
+// typed angle of an arrow laid from one) goes into e.CurrentAngle and is returned, so the caller
+// can show it; nothing drawn, nothing returned.
 // Colours from the model's table: "Hintergrund", "Raster", "Hilfslinie", "Winkelbogen" (only the
 // finished arrow's arc), each with its own fallback. The state of g is left as the last step set it.
 std::optional<double> ZeichneKraftLeinwand(Zeichenflaeche& g, const StavoraModell& m, PfeilEingabe& e,

@@ -91,7 +91,11 @@ NeueKraftFenster::NeueKraftFenster(StavoraModell& m, QWidget* eltern) : QDialog(
     _CreateControls0();
 }
 
-NeueKraftFenster::~NeueKraftFenster() = default;
+NeueKraftFenster::~NeueKraftFenster() {
+    // The fields outlive this part of the dialog (QWidget deletes them later): no signal of
+    // theirs may reach these handlers then.
+    disconnect(winkel_, nullptr, this, nullptr);
+}
 
 void NeueKraftFenster::_CreateControls0() {
     magnitude_ = NeuesFeld(this, QStringLiteral("TextFieldMagnitude"), QStringLiteral("Kraft"));
@@ -101,6 +105,8 @@ void NeueKraftFenster::_CreateControls0() {
     winkel_ = NeuesFeld(this, QStringLiteral("TextFieldAngle"), QStringLiteral("Winkel"));
     winkel_->setGeometry(347, 20, 159, 22);
     winkel_->installEventFilter(this);
+    connect(winkel_, &QLineEdit::textEdited, this, [this] { TextFieldAngle_TextChanged(); });
+    connect(winkel_, &QLineEdit::editingFinished, this, [this] { TextFieldAngle_EditingFinished(); });
 
     button1_ = new QPushButton(QStringLiteral("Übernehmen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
@@ -179,6 +185,26 @@ bool NeueKraftFenster::TextFieldAngle_KeyDown(QLineEdit* feld, const QString& ta
     return ZahlFeldTasteSchlucken(feld->text(), taste);
 }
 
+void NeueKraftFenster::TextFieldAngle_TextChanged() {
+    FangeFehler(m_.dialog(), [&] {
+        winkelGetippt_ = true;
+        const std::optional<double> grad = LiesWinkelFeld(winkel_->text());
+        if (!grad) return;
+        e_.SetzeGetipptenWinkel(*grad, canvas_->width() / 2.0, canvas_->height() / 2.0);
+        canvas_->update();
+    });
+}
+
+void NeueKraftFenster::TextFieldAngle_EditingFinished() {
+    FangeFehler(m_.dialog(), [&] {
+        if (!winkelGetippt_) return;
+        winkelGetippt_ = false;
+        // Show the angle the load takes: "450" becomes "90.000000", and a text that is no number
+        // gives way to the arrow's angle. With no arrow yet the text stays as typed.
+        if (e_.gespeicherterPfeil()) winkel_->setText(WinkelFeldText(e_.CurrentAngle));
+    });
+}
+
 void NeueKraftFenster::Button1_Pressed() {
     // KraftÜbernehmen reports its own failures; false keeps the dialog open with its input.
     if (KraftÜbernehmen(m_, magnitude_->text(), name_->text(), e_.CurrentAngle)) accept();
@@ -193,8 +219,8 @@ void NeueKraftFenster::Canvas1_Paint(QPainter& painter) {
         this,
         [&] {
             Zeichenflaeche g(painter);
-            if (auto winkel = ZeichneKraftLeinwand(g, m_, e_, canvas_->width(), canvas_->height()))
-                winkel_->setText(WinkelFeldText(*winkel));
+            const auto winkel = ZeichneKraftLeinwand(g, m_, e_, canvas_->width(), canvas_->height());
+            if (winkel && !winkelGetippt_) winkel_->setText(WinkelFeldText(*winkel));
         },
         [this](const QString& text) {
             m_.dialog().meldung(kUnerwarteterFehler + text, QStringLiteral("Fehler"), Benutzerdialog::Symbol::Fehler);
@@ -202,6 +228,7 @@ void NeueKraftFenster::Canvas1_Paint(QPainter& painter) {
 }
 
 bool NeueKraftFenster::Canvas1_MouseDown(double x, double y, bool rechts) {
+    if (!rechts) winkelGetippt_ = false;  // a new arrow writes its angle into the field again
     return e_.Canvas1_MouseDown(x, y, rechts);
 }
 

@@ -17,9 +17,14 @@ class StavoraModell;
 
 // The modal dialog "Neue Kraft hinzufügen": the user types a magnitude in kN and an optional
 // name and draws the load's direction as an arrow on a grid (left button draws, right button
-// pans). "Übernehmen" adds one load to the selected node through FügehinzuKraft, with the angle
-// of the drawn arrow (0 while none is drawn), and closes; "Abbrechen", Escape and the close box
+// pans). "Übernehmen" adds one load to the selected node through FügehinzuKraft, with
+// CurrentAngle (0 while no arrow is drawn), and closes; "Abbrechen", Escape and the close box
 // close without adding anything. Every opening is a new dialog with empty fields and no arrow.
+//
+// The angle field and the arrow always agree: a drawn arrow writes its angle into the field, and
+// a number typed into the field turns the arrow into that direction as it is typed (the field
+// keeps the user's text until it is left, then shows the angle taken). Text that is no number
+// changes nothing.
 class NeueKraftFenster : public QDialog, public EinzelnesFenster<NeueKraftFenster> {
 public:
     NeueKraftFenster(StavoraModell& m, QWidget* eltern = nullptr);
@@ -47,6 +52,10 @@ public:
     // Key filters of the two number fields: true swallows the key.
     bool TextFieldMagnitude_KeyDown(QLineEdit* feld, const QString& taste);
     bool TextFieldAngle_KeyDown(QLineEdit* feld, const QString& taste);
+    // The user changed the angle field's text (typing, pasting, deleting; not the paint).
+    void TextFieldAngle_TextChanged();
+    // Return in the angle field, or the field lost the focus.
+    void TextFieldAngle_EditingFinished();
     void Button1_Pressed();
     void Button2_Pressed();
     void Canvas1_Opening();
@@ -77,4 +86,7 @@ private:
     QLineEdit* name_ = nullptr;
     QLabel* label3_ = nullptr;
     MalfehlerMeldung malfehler_{true};  // a failing drawing is reported once
+    // The user has typed into the angle field since it was last left or an arrow was begun:
+    // the paint leaves the field's text alone meanwhile.
+    bool winkelGetippt_ = false;
 };

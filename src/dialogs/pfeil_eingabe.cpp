@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+namespace {
+constexpr double kPi = 3.141592653589793;
+}  // namespace
+
 double PfeilEingabe::SnapToGrid(double v) const { return std::round(v / GRID_SIZE) * GRID_SIZE; }
 
 double PfeilEingabe::GefangenX(double x) const { return SnapToGrid(std::trunc(x - OffsetX)); }
@@ -55,6 +59,28 @@ bool PfeilEingabe::Canvas1_MouseUp(double x, double y) {
     pfeil.endZ = arrowEndZ;
     arrows->insert_or_assign(kAktuellerPfeil, pfeil);
     return true;
+}
+
+void PfeilEingabe::SetzeGetipptenWinkel(double grad, double mitteX, double mitteY) {
+    CurrentAngle = grad;
+    Eingabepfeil pfeil;
+    double länge = StandardPfeillänge;
+    if (const Eingabepfeil* alt = gespeicherterPfeil()) {
+        pfeil.endX = alt->endX;
+        pfeil.endZ = alt->endZ;
+        länge = std::hypot(alt->startX - alt->endX, alt->startZ - alt->endZ);
+    } else {
+        pfeil.endX = GefangenX(mitteX);
+        pfeil.endZ = GefangenZ(mitteY);
+    }
+    // The angle points from the tip to the tail, counted with z up; the canvas has z down.
+    const double rad = grad * kPi / 180.0;
+    pfeil.startX = pfeil.endX + länge * std::cos(rad);
+    pfeil.startZ = pfeil.endZ - länge * std::sin(rad);
+    pfeil.winkel = grad;
+    if (!arrows) arrows.emplace();
+    arrows->clear();
+    arrows->insert_or_assign(kAktuellerPfeil, pfeil);
 }
 
 const Eingabepfeil* PfeilEingabe::gespeicherterPfeil() const {

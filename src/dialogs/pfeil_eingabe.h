@@ -9,7 +9,9 @@
 
 // The finished arrow of the new force dialog: tail (where the left button went down) and tip
 // (where it was released, the arrow's head), in dialog drawing units on the grid. Never of zero
-// length.
+// length. An arrow laid from a typed angle keeps that angle: its tail, off the grid, carries the
+// rounding of cos and sin, so the angle measured back from the points may differ in the last
+// digit from the one the user typed.
 struct Eingabepfeil {
     double startX = 0.0;
     double startZ = 0.0;
@@ -17,6 +19,7 @@ struct Eingabepfeil {
     double endZ = 0.0;
     qint64 arrowLength = 17;
     qint64 arrowWidth = 1;
+    std::optional<double> winkel = std::nullopt;  // typed angle, degrees in [0, 360); none for a drawn arrow
 
     friend bool operator==(const Eingabepfeil&, const Eingabepfeil&) = default;
 };
@@ -45,8 +48,11 @@ public:
     double arrowEndZ = 0.0;
     // The arrow store: none until the canvas opens, then at most the entry "currentArrow".
     std::optional<OrderedMap<QString, Eingabepfeil>> arrows;
-    // Angle of the arrow last painted, degrees in [0, 360); written only by the paint.
+    // Angle of the arrow last painted, degrees in [0, 360); written by the paint and by a typed
+    // angle.
     double CurrentAngle = 0.0;
+    // Length of an arrow laid from a typed angle while none is stored: three grid steps.
+    const double StandardPfeillänge = 3 * GRID_SIZE;
     // Margins of the dashed box in grid steps; nothing changes them.
     qint64 numCellsX = 0;
     qint64 numCellsY = 0;
@@ -67,6 +73,13 @@ public:
     bool Canvas1_MouseDrag(double x, double y);
     // Release; true when the canvas is to be repainted (an arrow was stored).
     bool Canvas1_MouseUp(double x, double y);
+
+    // An angle typed into the dialog's field, degrees already in [0, 360): it becomes
+    // CurrentAngle, and the stored arrow is laid anew in that direction, turned about its tip
+    // with its length kept. With no arrow stored a new one of StandardPfeillänge is laid whose
+    // tip is the grid point nearest the canvas pixel (mitteX, mitteY). An arrow being drawn is
+    // left alone: its release replaces the store as ever.
+    void SetzeGetipptenWinkel(double grad, double mitteX, double mitteY);
 
     // The stored arrow, if any.
     const Eingabepfeil* gespeicherterPfeil() const;

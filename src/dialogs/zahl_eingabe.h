@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Numbers typed into the dialogs' fields and shown there. "." is the only decimal mark, in
 // every locale.
 
@@ -16,6 +18,12 @@ double LiesZahlAmAnfang(QStringView text);
 // Largest amount the dialogs accept for a typed magnitude (kN) or coordinate (cm). Beyond it the
 // drawing and the solution lose every digit that matters.
 inline constexpr double kGrößterEingabewert = 1e12;
+
+// The angle typed into the new force dialog's angle field: the number the trimmed text reads
+// as with "." (LiesZahl; the whole text must be the number), reduced to [0, 360) by an exact
+// remainder, so 450 gives 90 and -90 gives 270. Nothing for a text that is no finite number,
+// the empty text included.
+std::optional<double> LiesWinkelFeld(QStringView text);
 
 // "-###0.000000": the angle field of the new force dialog.
 QString WinkelFeldText(double grad);

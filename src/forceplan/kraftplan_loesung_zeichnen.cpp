@@ -4,6 +4,8 @@
 #include "forceplan/kraftplan_pfeil.h"
 #include "model/zahlen.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,10 +27,13 @@ int SchriftgrößeAusText(const QString& text) {
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-QString FormatiereKraftplanZahl(double wert) {
-    QString text = ZahlAlsText(wert, 2);
-    if (text == QStringLiteral("-0.00")) text = QStringLiteral("0.00");
-    return text;
+QString FormatiereKraftplanZahl(double wert, int stellen) {
+    QLocale regional;
+    regional.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString betrag = regional.toString(std::abs(wert), 'f', stellen);
+    // The pattern's own "-" (not the locale's minus sign), and none where the value rounds to zero.
+    if (wert < 0 && betrag != regional.toString(0.0, 'f', stellen)) return QStringLiteral("-") + betrag;
+    return betrag;
 }
 
 QString Pfeilbeschriftung(const Kraftpfeil& pfeil, bool proportional, double maßstab) {
@@ -86,7 +91,8 @@ void ZeichnePfeileAusDaten(Zeichenflaeche& g, const std::vector<Kraftpfeil>& pfe
         const double w = winkel[k];
         if (!(std::abs(w) > toleranz && std::abs(w - 180.0) > toleranz)) continue;
         g.setDrawingColor(Qt::black);
-        g.DrawText(ZahlAlsText(w, 1) + QStringLiteral("°"), polygonecken[k].x() + 15.0, polygonecken[k].y() + 15.0);
+        g.DrawText(FormatiereKraftplanZahl(w, 1) + QStringLiteral("°"), polygonecken[k].x() + 15.0,
+                   polygonecken[k].y() + 15.0);
     }
 }
 

@@ -24,9 +24,12 @@ struct Pfeiloptionen {
 // range test, but a number beyond the range of int is held at its end.
 int SchriftgrößeAusText(const QString& text);
 
-// A label number: at least one digit before the "." and exactly two after it, rounded, no
-// grouping, a minus sign only for values that do not round to zero.
-QString FormatiereKraftplanZahl(double wert);
+// A number of the force plan drawing in the user's regional format (the default QLocale, which
+// Qt takes from the environment): at least one digit before the regional decimal mark and
+// exactly `stellen` after it, rounded, no grouping, and a leading "-" only for values that do
+// not round to zero. Labels take two places ("-###0.00"), corner marks one ("0.0"). The
+// solution text and the main drawing never come here: they keep "." in every locale.
+QString FormatiereKraftplanZahl(double wert, int stellen = 2);
 
 // The label of one arrow: name + " (" + signed kraft + ")", or while proportional only
 // |kraft| * maßstab.
@@ -43,8 +46,8 @@ std::vector<double> Eckwinkel(const std::vector<QPointF>& ecken);
 // so that the largest |kraft| reads `längste` while proportional; then, while
 // WinkelAnzeigen, the angle of every corner (the starts of the arrows, as a ring) in black,
 // "0.0" and "°", 15 units right of and below the corner, leaving out angles within
-// `toleranz` of 0° or 180°. An empty list draws nothing and sets nothing. The return point
-// takes no part.
+// `toleranz` of 0° or 180°. Labels and marks carry the regional decimal mark. An empty list
+// draws nothing and sets nothing. The return point takes no part.
 void ZeichnePfeileAusDaten(Zeichenflaeche& g, const std::vector<Kraftpfeil>& pfeile, QPointF rückkehrPunkt,
                            double toleranz, double längste, const Pfeiloptionen& optionen);
 

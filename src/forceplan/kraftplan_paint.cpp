@@ -1,7 +1,6 @@
 #include "forceplan/kraftplan_paint.h"
 
 #include "drawing/zeichenflaeche.h"
-#include "model/zahlen.h"
 
 #include <algorithm>
 
@@ -46,7 +45,8 @@ void ZeichneKraftplan(Zeichenflaeche& g, double breite, double höhe, const Kraf
         g.setDrawingColor(kStatusGrau);
         g.setFontSize(14);
         g.setBold(false);
-        g.DrawText(QStringLiteral("∑ Innenwinkel: ") + ZahlAlsText(*lösung.innenwinkelSumme, 2) + QStringLiteral("°"),
+        g.DrawText(QStringLiteral("∑ Innenwinkel: ") + FormatiereKraftplanZahl(*lösung.innenwinkelSumme, 2) +
+                       QStringLiteral("°"),
                    10, 40);
     }
 

@@ -40,9 +40,10 @@ QString Statuszeile(const Kraftplanzustand& z);
 
 // The whole force plan canvas of size breite x höhe: the background, the status line
 // (grey, 18, centred, baseline at half the height), and for a valid aktuelleLösungsID
-// the caption "∑ Innenwinkel: " + sum ("0.00") + "°" (grey, 14, baseline at (10, 40)) and
-// the solution's arrows, a point (x, z) drawn at (OffsetX + W/2 + s (x - cx), OffsetY +
-// H/2 + s (z - cz)), s the zoom and (cx, cz) the centre of the box around all arrow ends.
+// the caption "∑ Innenwinkel: " + sum ("0.00", regional decimal mark) + "°" (grey, 14,
+// baseline at (10, 40)) and the solution's arrows, a point (x, z) drawn at (OffsetX + W/2 +
+// s (x - cx), OffsetY + H/2 + s (z - cz)), s the zoom and (cx, cz) the centre of the box
+// around all arrow ends.
 // The transforms stay in force afterwards.
 void ZeichneKraftplan(Zeichenflaeche& g, double breite, double höhe, const Kraftplanzustand& z);
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -245,4 +246,11 @@ TEST_F(AppTest, QtsOwnDialogTextsAreGerman) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Speichern"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+}
+
+TEST_F(AppTest, NumbersFollowTheSystemsRegionalSettings) {
+    // The force plan writes its numbers with QLocale(): the application must not pin a locale
+    // of its own (the German Qt texts above change no number format either).
+    EXPECT_EQ(QLocale(), QLocale::system());
+    EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
 }

@@ -45,6 +45,26 @@ TEST_F(ZahlLesen, ZuVieleZiffernGebenUnendlichStattMuell) {
     EXPECT_NEAR(LiesZahlAmAnfang(QStringLiteral("0.") + QString(400, u'3')), 1.0 / 3, 1e-15);
 }
 
+TEST_F(ZahlLesen, GetippterWinkelAufDenVollkreis) {
+    const struct {
+        const char* text;
+        double grad;
+    } faelle[] = {
+        {"90", 90},    {" 90 ", 90},   {"450", 90},   {"-90", 270},  {"360", 0},        {"720", 0},
+        {"45.", 45},   {".5", 0.5},    {"359.5", 359.5}, {"-0", 0},  {"-1e-20", 0},     {"1e3", 280},
+        {"1e20", 280},  // exact remainder: a - 360 * floor(a / 360) gives 180 here
+    };
+    for (const auto& f : faelle) {
+        const std::optional<double> grad = LiesWinkelFeld(QString::fromUtf8(f.text));
+        ASSERT_TRUE(grad.has_value()) << f.text;
+        EXPECT_EQ(*grad, f.grad) << f.text;
+        EXPECT_FALSE(std::signbit(*grad)) << f.text;
+    }
+    // No number: nothing, so the angle stays as it was. "12,5" is no number with "." as the mark.
+    for (const char* text : {"", "  ", ".", "abc", "12,5", "90°", "inf", "nan", "-", "1e400"})
+        EXPECT_FALSE(LiesWinkelFeld(QString::fromUtf8(text)).has_value()) << text;
+}
+
 TEST_F(ZahlSchreiben, FesteMusterMitPunkt) {
     EXPECT_EQ(WinkelFeldText(153.43494882292202), QStringLiteral("153.434949"));
     EXPECT_EQ(WinkelFeldText(0.0), QStringLiteral("0.000000"));

@@ -201,6 +201,20 @@ TEST_F(KraftLeinwand, WinkelDerGespeichertenPfeile) {
     }
 }
 
+TEST_F(KraftLeinwand, GetippterWinkelGiltWieGetippt) {
+    // The points of a typed arrow carry the rounding of cos and sin; the angle is the typed one.
+    for (double grad : {90.0, 270.0, 33.3, 359.9}) {
+        e_.Canvas1_Opening();
+        e_.SetzeGetipptenWinkel(grad, 456, 256.5);
+        e_.CurrentAngle = -1;
+        const auto winkel = Male();
+        ASSERT_TRUE(winkel.has_value());
+        EXPECT_EQ(*winkel, grad);
+        EXPECT_EQ(e_.CurrentAngle, grad);
+        EXPECT_NE(Text(QString::number(grad, 'f', 1) + QStringLiteral("°")), nullptr) << grad;
+    }
+}
+
 TEST_F(KraftLeinwand, PfeilImZugMitKastenOhneKreuz) {
     Speichere(0, 0, 400, 400);  // must not show while a drag runs
     e_.arrowStartX = 200;

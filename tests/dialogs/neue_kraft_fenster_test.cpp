@@ -19,6 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class NeueKraft : public ::testing::Test {
@@ -170,7 +173,7 @@ TEST_F(NeueKraft, PfeilZeichnenFangenUndWinkel) {
     EXPECT_EQ(*f->eingabe().gespeicherterPfeil(), (Eingabepfeil{200, 120, 280, 160, 17, 1}));
     EXPECT_EQ(f->TextFieldAngle()->text(), QStringLiteral("153.434949"));
 
-    // A typed angle is overwritten by the next paint of an arrow.
+    // Text the program puts into the field is no typing: the next paint writes the arrow's angle.
     f->TextFieldAngle()->setText(QStringLiteral("45"));
     Male(*f);
     EXPECT_EQ(f->TextFieldAngle()->text(), QStringLiteral("153.434949"));
@@ -238,7 +241,7 @@ TEST_F(NeueKraft, UebernehmenFuegtEineLastMitDemGezeichnetenWinkelHinzu) {
     QTest::keyClicks(f->TextFieldName(), QStringLiteral("  Zug  "));
     Ziehe(f->Canvas1(), Qt::LeftButton, QPoint(200, 120), {QPoint(260, 150)}, QPoint(280, 160));
     Male(*f);
-    f->TextFieldAngle()->setText(QStringLiteral("45"));  // never read
+    f->TextFieldAngle()->setText(QStringLiteral("45"));  // not typed: the drawn angle stays
 
     QTest::mouseClick(f->Button1(), Qt::LeftButton);
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -251,6 +254,126 @@ TEST_F(NeueKraft, UebernehmenFuegtEineLastMitDemGezeichnetenWinkelHinzu) {
     EXPECT_EQ(m_.UndoListe[0].typ, kBefehlKraft);
     EXPECT_TRUE(m_.node.at(0).forces.empty());
     EXPECT_TRUE(dialog_.meldungen().isEmpty());
+}
+
+TEST_F(NeueKraft, GetippterWinkelWirdZurLast) {
+    const double gezeichnet = 153.43494882292202;  // the arrow (200, 120) -> (280, 160)
+    const struct {
+        const char* text;
+        bool einfuegen;  // pasted: the key filter lets no "-" and no letter through
+        double grad;
+    } faelle[] = {
+        {"90", false, 90},          {"450", false, 90},          {"45", false, 45},
+        {"359.5", false, 359.5},    {"360", false, 0},           {"-90", true, 270},
+        {"1e20", true, 280},        {"abc", true, gezeichnet},   {".", false, gezeichnet},
+        {"", false, gezeichnet},
+    };
+    for (const auto& fall : faelle) {
+        const QString text = QString::fromUtf8(fall.text);
+        m_.node.at(3).forces.clear();
+        auto f = Oeffne();
+        f->TextFieldMagnitude()->setText(QStringLiteral("5"));
+        Ziehe(f->Canvas1(), Qt::LeftButton, QPoint(200, 120), {}, QPoint(280, 160));
+        Male(*f);
+        QLineEdit* feld = f->TextFieldAngle();
+        feld->setFocus();
+        feld->selectAll();
+        if (fall.einfuegen) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QTest::keyClicks(feld, text);
+        }
+        Male(*f);
+        // The arrow turned with the text; the field keeps what the user typed.
+        EXPECT_EQ(feld->text(), text) << fall.text;
+        EXPECT_NEAR(f->CurrentAngle(), fall.grad, 1e-9) << fall.text;
+        const bool genommen = fall.grad != gezeichnet;
+        const Eingabepfeil* p = f->eingabe().gespeicherterPfeil();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->winkel.has_value(), genommen) << fall.text;
+        const double gemessen = PfeilWinkelRadiant(p->startX, p->startZ, p->endX, p->endZ, m_.PI) * 180 / m_.PI;
+        const double abweichung = std::fmod(std::abs(gemessen - fall.grad), 360.0);
+        EXPECT_LT(std::min(abweichung, 360 - abweichung), 1e-9) << fall.text << ": " << gemessen;
+        EXPECT_EQ(p->endX, 280);  // turned about its tip
+        EXPECT_EQ(p->endZ, 160);
+
+        QTest::mouseClick(f->Button1(), Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Accepted) << fall.text;
+        ASSERT_EQ(Lasten().size(), 1u) << fall.text;
+        if (genommen) EXPECT_EQ(Lasten()[0].angle, fall.grad) << fall.text;
+        else EXPECT_NEAR(Lasten()[0].angle, fall.grad, 1e-9) << fall.text;
+    }
+}
+
+TEST_F(NeueKraft, GetippterWinkelOhnePfeilLegtEinenAn) {
+    auto f = Oeffne();
+    f->TextFieldMagnitude()->setText(QStringLiteral("7"));
+    QTest::keyClicks(f->TextFieldAngle(), QStringLiteral("90"));
+    Male(*f);
+    // Three grid steps long, its tip on the grid point nearest the canvas's middle.
+    const Eingabepfeil* p = f->eingabe().gespeicherterPfeil();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->endX, 440);
+    EXPECT_EQ(p->endZ, 240);
+    EXPECT_NEAR(p->startX, 440, 1e-9);
+    EXPECT_NEAR(p->startZ, 120, 1e-9);
+    EXPECT_EQ(f->CurrentAngle(), 90.0);
+    SpeichereBild(*f, QStringLiteral("neue_kraft_fenster_getippt.png"));
+    QTest::mouseClick(f->Button1(), Qt::LeftButton);
+    ASSERT_EQ(Lasten().size(), 1u);
+    EXPECT_EQ(Lasten()[0].angle, 90.0);
+    EXPECT_EQ(Lasten()[0].magnitude, 7.0);
+}
+
+TEST_F(NeueKraft, ReturnUndVerlassenZeigenDenGenommenenWinkel) {
+    {
+        auto f = Oeffne();
+        f->TextFieldMagnitude()->setText(QStringLiteral("2"));
+        f->TextFieldAngle()->setFocus();
+        QTest::keyClicks(f->TextFieldAngle(), QStringLiteral("450"));
+        QTest::keyClick(f->TextFieldAngle(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f->TextFieldName());
+        EXPECT_EQ(f->TextFieldAngle()->text(), QStringLiteral("90.000000"));
+        // Return in the field takes the typed angle first, then presses "Übernehmen".
+        f->TextFieldAngle()->setFocus();
+        f->TextFieldAngle()->selectAll();
+        QTest::keyClicks(f->TextFieldAngle(), QStringLiteral("30"));
+        QTest::keyClick(f->TextFieldAngle(), Qt::Key_Return);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        ASSERT_EQ(Lasten().size(), 1u);
+        EXPECT_EQ(Lasten()[0].angle, 30.0);
+    }
+    {
+        // A text that is no number: leaving shows the angle the arrow still has.
+        auto f = Oeffne();
+        Ziehe(f->Canvas1(), Qt::LeftButton, QPoint(200, 120), {}, QPoint(280, 120));
+        Male(*f);
+        f->TextFieldAngle()->setFocus();
+        f->TextFieldAngle()->selectAll();
+        QTest::keyClicks(f->TextFieldAngle(), QStringLiteral("."));
+        QTest::keyClick(f->TextFieldAngle(), Qt::Key_Tab);
+        EXPECT_EQ(f->TextFieldAngle()->text(), QStringLiteral("180.000000"));
+        EXPECT_EQ(f->CurrentAngle(), 180.0);
+    }
+}
+
+TEST_F(NeueKraft, ZiehenNachDemTippenGibtDenGezogenenWinkel) {
+    auto f = Oeffne();
+    f->TextFieldMagnitude()->setText(QStringLiteral("3"));
+    f->TextFieldAngle()->setFocus();
+    QTest::keyClicks(f->TextFieldAngle(), QStringLiteral("45"));
+    Male(*f);
+    EXPECT_EQ(f->CurrentAngle(), 45.0);
+    // The canvas takes no focus: the field still has it when the arrow is drawn.
+    Ziehe(f->Canvas1(), Qt::LeftButton, QPoint(200, 120), {QPoint(240, 140)}, QPoint(280, 160));
+    Male(*f);
+    EXPECT_EQ(QApplication::focusWidget(), f->TextFieldAngle());
+    EXPECT_EQ(f->TextFieldAngle()->text(), QStringLiteral("153.434949"));
+    QTest::mouseClick(f->Button1(), Qt::LeftButton);
+    ASSERT_EQ(Lasten().size(), 1u);
+    EXPECT_NEAR(Lasten()[0].angle, 153.43494882292202, 1e-9);
 }
 
 TEST_F(NeueKraft, OhnePfeilWinkelNullUndReturnDruecktUebernehmen) {

@@ -109,6 +109,57 @@ TEST(PfeilZustand, RechtsZiehenVerschiebtNurDieAnsicht) {
     EXPECT_DOUBLE_EQ(e.OffsetX, 30.5);
 }
 
+TEST(PfeilZustand, GetippterWinkelDrehtDenPfeilUmSeineSpitze) {
+    // The stored arrow, tip (280, 160), length sqrt(80^2 + 40^2), turns about its tip.
+    const double länge = std::sqrt(80.0 * 80 + 40 * 40);
+    const struct {
+        double grad, sx, sz;
+    } faelle[] = {{90, 280, 160 - länge}, {0, 280 + länge, 160}, {270, 280, 160 + länge},
+                  {135, 280 - länge / std::sqrt(2.0), 160 - länge / std::sqrt(2.0)}};
+    for (const auto& f : faelle) {
+        PfeilEingabe e;
+        e.Canvas1_Opening();
+        e.Canvas1_MouseDown(200, 120, false);
+        e.Canvas1_MouseUp(280, 160);
+        e.SetzeGetipptenWinkel(f.grad, 456, 256.5);
+        EXPECT_EQ(e.CurrentAngle, f.grad);
+        ASSERT_EQ(e.arrows->size(), 1u);
+        const Eingabepfeil* p = e.gespeicherterPfeil();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->endX, 280);
+        EXPECT_EQ(p->endZ, 160);
+        EXPECT_NEAR(p->startX, f.sx, 1e-9) << f.grad;
+        EXPECT_NEAR(p->startZ, f.sz, 1e-9) << f.grad;
+        EXPECT_EQ(p->winkel, f.grad);
+        // Measured back from its points the arrow points the typed way.
+        EXPECT_NEAR(PfeilWinkelRadiant(p->startX, p->startZ, p->endX, p->endZ, PI) * 180 / PI, f.grad, 1e-9);
+    }
+
+    // No arrow yet: three grid steps, the tip on the grid point nearest the given pixel (the
+    // canvas's middle), counted from the view offset.
+    PfeilEingabe leer;
+    leer.Canvas1_Opening();
+    leer.OffsetX = 100.5;
+    leer.SetzeGetipptenWinkel(180, 456, 256.5);  // 355.5 -> 355 -> 360; 256 -> 240
+    const Eingabepfeil* neu = leer.gespeicherterPfeil();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->endX, 360);
+    EXPECT_EQ(neu->endZ, 240);
+    EXPECT_NEAR(neu->startX, 240, 1e-9);
+    EXPECT_NEAR(neu->startZ, 240, 1e-9);
+
+    // A drag under way stays as it is; its release replaces the typed arrow whole.
+    PfeilEingabe zug;
+    zug.Canvas1_Opening();
+    zug.Canvas1_MouseDown(0, 0, false);
+    zug.Canvas1_MouseDrag(80, 0);
+    zug.SetzeGetipptenWinkel(45, 456, 256.5);
+    EXPECT_TRUE(zug.isDrawing);
+    EXPECT_EQ(zug.arrowEndX, 80);
+    zug.Canvas1_MouseUp(80, 0);
+    EXPECT_EQ(*zug.gespeicherterPfeil(), (Eingabepfeil{0, 0, 80, 0, 17, 1}));
+}
+
 TEST(PfeilWinkel, RichtungVonDerSpitzeZumSchwanz) {
     // Tail S, tip T; one grid step is 40.
     const struct {

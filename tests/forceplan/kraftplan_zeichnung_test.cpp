@@ -1,3 +1,4 @@
+#include "support/gebietsschema.h"
 #include "support/test_ausgabe.h"
 #include "drawing/zeichenflaeche.h"
 #include "forceplan/kraftplan_loesung_zeichnen.h"
@@ -21,10 +22,13 @@ using Art = Zeichenflaeche::Aufruf::Art;
 
 namespace {
 
-// Text measures and pictures need a GUI application.
+// Text measures and pictures need a GUI application. The drawing writes its numbers in the
+// default locale; the texts expected here are those of the C locale, whatever LANG says, and
+// the tests of other locales set theirs for their own run.
 class KraftplanGuiUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
+        QLocale::setDefault(QLocale::c());
         if (QCoreApplication::instance()) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -231,6 +235,60 @@ TEST(KraftplanZeichnung, BeschriftungenNachNameUndWertOderProportional) {
     EXPECT_EQ(FormatiereKraftplanZahl(1234.5), QStringLiteral("1234.50"));
     EXPECT_EQ(FormatiereKraftplanZahl(1.006), QStringLiteral("1.01"));
     EXPECT_EQ(FormatiereKraftplanZahl(-0.001), QStringLiteral("0.00"));
+}
+
+TEST(KraftplanZeichnung, ZahlenImRegionalenFormat) {
+    struct Fall {
+        double wert;
+        int stellen;
+        const char* c;
+        const char* deutsch;
+    };
+    const Fall fälle[] = {
+        {-10.0, 2, "-10.00", "-10,00"},
+        {0.5, 2, "0.50", "0,50"},
+        {1.006, 2, "1.01", "1,01"},                         // rounded, not cut
+        {-1234567.891, 2, "-1234567.89", "-1234567,89"},  // no grouping in either locale
+        {-0.001, 2, "0.00", "0,00"},                      // rounds to zero: no sign
+        {-0.0, 2, "0.00", "0,00"},
+        {90.0, 1, "90.0", "90,0"},
+        {179.98, 1, "180.0", "180,0"},
+        {-180.0, 2, "-180.00", "-180,00"},
+    };
+    for (const Fall& f : fälle) {
+        {
+            const Gebietsschema c(QLocale::c());
+            EXPECT_EQ(FormatiereKraftplanZahl(f.wert, f.stellen), QString::fromUtf8(f.c)) << f.wert;
+        }
+        const Gebietsschema deutsch(Gebietsschema::Deutsch());
+        EXPECT_EQ(FormatiereKraftplanZahl(f.wert, f.stellen), QString::fromUtf8(f.deutsch)) << f.wert;
+    }
+    // A locale whose own minus sign is another character still gets the pattern's "-".
+    const Gebietsschema schwedisch(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(FormatiereKraftplanZahl(-10.0, 2), QStringLiteral("-10,00"));
+}
+
+TEST(KraftplanPaint, DeutscheEinstellungenSchreibenKommaInBeschriftungMarkenUndSumme) {
+    std::vector<Kräftepolygonlösung> l(1);
+    l[0].pfeile = Ring({{0, 0}, {100, 0}, {0, 100}});
+    l[0].pfeile[0].name = QStringLiteral("F₁");
+    l[0].pfeile[0].kraft = -10.0;
+    l[0].pfeile[1].kraft = 1234.5;
+    l[0].innenwinkelSumme = 180.0;
+    const auto texte = [&] {
+        Bild b;
+        ZeichneKraftplan(*b.g, 600, 400, MitLösung(l));
+        return b.texte();
+    };
+    {
+        const Gebietsschema deutsch(Gebietsschema::Deutsch());
+        EXPECT_EQ(texte(), (QStringList{QStringLiteral("∑ Innenwinkel: 180,00°"), QStringLiteral("F₁ (-10,00)"),
+                                        QStringLiteral("F (1234,50)"), QStringLiteral("F (1,00)"),
+                                        QStringLiteral("90,0°"), QStringLiteral("45,0°"), QStringLiteral("45,0°")}));
+    }
+    EXPECT_EQ(texte(), (QStringList{QStringLiteral("∑ Innenwinkel: 180.00°"), QStringLiteral("F₁ (-10.00)"),
+                                    QStringLiteral("F (1234.50)"), QStringLiteral("F (1.00)"),
+                                    QStringLiteral("90.0°"), QStringLiteral("45.0°"), QStringLiteral("45.0°")}));
 }
 
 TEST(KraftplanZeichnung, SchriftgrößeAusDemTextDerAuswahl) {
