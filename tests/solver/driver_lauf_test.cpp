@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,9 +40,10 @@ struct Lauf : ::testing::Test {
         f.m.loesungsAnzeige = &anzeige;
     }
     // Fixed support, roller, load at the top: statically determinate.
-    void Dreieck(double winkel = 90.0) {
-        f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, -120);
-        f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, winkel).Fertig();
+    void Dreieck(double winkel = 90.0) { BaueDreieck(f, winkel); }
+    static void BaueDreieck(Fachwerk& w, double winkel = 90.0) {
+        w.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, -120);
+        w.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, winkel).Fertig();
     }
     QString Text() const { return f.m.Ausgabestring; }
 };
@@ -294,6 +297,29 @@ TEST_F(Lauf, AufwärtslastSchreibtDieGleichungMitVorzeichen) {
     BerechneAlles(f.m);
     EXPECT_TRUE(Text().contains(QStringLiteral("aus vertikalem Gleichgewicht: -10.0 kN - (-5.0) kN = -5.0 kN")))
         << Text().toStdString();
+}
+
+// 1e20 is 280 modulo 360. The load acts the same; only its angle as written differs.
+TEST_F(Lauf, RiesigerLastwinkelWirktWieSeinRest) {
+    const auto rechne = [&](double winkel) {
+        Fachwerk w;
+        w.m.setzeDialog(&dialog);
+        BaueDreieck(w, winkel);
+        BerechneAlles(w.m);
+        QString text = w.m.Ausgabestring;
+        text.replace(QStringLiteral("Winkel von ") + StavoraModell::FormatiereMitDezimalstellen(winkel, w.m.Dezimalstellen),
+                     QStringLiteral("Winkel von #"));
+        std::vector<double> werte;
+        for (const auto& [id, k] : w.m.node) werte.insert(werte.end(), {k.reactionX, k.reactionZ});
+        for (const auto& [id, stab] : w.m.beams) werte.push_back(stab.force.value_or(-1.0));
+        return std::make_pair(text, werte);
+    };
+    const auto rest = rechne(280.0);
+    const auto riesig = rechne(1e20);
+    EXPECT_EQ(riesig.first, rest.first);
+    EXPECT_EQ(riesig.second, rest.second);
+    // Acting along 100°.
+    EXPECT_TRUE(rest.first.contains(QStringLiteral("Winkel von #° (1.75 Radiant)"))) << rest.first.toStdString();
 }
 
 TEST_F(Lauf, NichtEndlicheLastSchreibtFehlerUndKeineReaktionen) {
