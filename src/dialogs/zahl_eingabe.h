@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/zahlen.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,10 +14,6 @@
 // (the empty text, "-", "." and "-." included) gives 0. No exponent is read. Digits beyond the
 // range of a double give an infinite value with the sign read, so callers test isfinite.
 double LiesZahlAmAnfang(QStringView text);
-
-// Largest amount the dialogs accept for a typed magnitude (kN) or coordinate (cm). Beyond it the
-// drawing and the solution lose every digit that matters.
-inline constexpr double kGrößterEingabewert = 1e12;
 
 // "-###0.000000": the angle field of the new force dialog.
 QString WinkelFeldText(double grad);
