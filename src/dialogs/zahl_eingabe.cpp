@@ -1,5 +1,6 @@
 #include "dialogs/zahl_eingabe.h"
 
+#include "model/winkel.h"
 #include "model/zahlen.h"
 
 #include <charconv>
@@ -44,23 +45,10 @@ double LiesZahlAmAnfang(QStringView text) {
     return negativ ? -wert : wert;
 }
 
-namespace {
-
-// Degrees in [0, 360). std::fmod is exact, so even an angle far beyond the range where
-// a - 360 * floor(a / 360) still holds a digit keeps its true remainder.
-double AufVollkreis(double grad) {
-    double rest = std::fmod(grad, 360.0);
-    if (rest < 0) rest += 360.0;
-    if (rest >= 360.0) rest = 0.0;  // a tiny negative remainder rounds up to a full turn
-    return rest + 0.0;              // no -0
-}
-
-}  // namespace
-
 std::optional<double> LiesWinkelFeld(QStringView text) {
     const std::optional<double> zahl = LiesZahl(text);
     if (!zahl || !std::isfinite(*zahl)) return std::nullopt;
-    return AufVollkreis(*zahl);
+    return WinkelIn360(*zahl);
 }
 
 QString WinkelFeldText(double grad) { return QString::number(grad + 0.0, 'f', 6); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/zahlen.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,10 +16,6 @@
 // (the empty text, "-", "." and "-." included) gives 0. No exponent is read. Digits beyond the
 // range of a double give an infinite value with the sign read, so callers test isfinite.
 double LiesZahlAmAnfang(QStringView text);
-
-// Largest amount the dialogs accept for a typed magnitude (kN) or coordinate (cm). Beyond it the
-// drawing and the solution lose every digit that matters.
-inline constexpr double kGrößterEingabewert = 1e12;
 
 // The angle typed into the new force dialog's angle field: the number the trimmed text reads
 // as with "." (LiesZahl; the whole text must be the number), reduced to [0, 360) by an exact

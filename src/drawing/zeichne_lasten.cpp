@@ -2,6 +2,7 @@
 #include "drawing/pfeil.h"
 #include "drawing/zeichne_phasen.h"
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knote
     const QColor schwarz(0, 0, 0);
     for (std::size_t k = 0; k < knoten.forces.size(); ++k) {
         const KraftDaten& kraft = knoten.forces[k];
-        const double a = kraft.angle * (PI / 180);
+        const double a = WinkelIn360(kraft.angle) * (PI / 180);
         g.setDrawingColor(schwarz);
         g.setPenSize(3);
         // The statics angle counts upwards; the drawing's z grows downwards.

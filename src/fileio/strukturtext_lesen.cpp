@@ -82,9 +82,14 @@ private:
         const std::optional<qint64> id = pruefeID(felder[0], QStringLiteral("Knoten-ID"));
         if (!id) return;
 
+        const std::optional<double> x = pruefeGrenze(felder[1], QStringLiteral("Ungültige X-Koordinate"), QString());
+        if (!x) return;
+        const std::optional<double> z = pruefeGrenze(felder[2], QStringLiteral("Ungültige Z-Koordinate"), QString());
+        if (!z) return;
+
         KnotenDaten knoten;
-        knoten.x = LiesWert(felder[1]);
-        knoten.z = LiesWert(felder[2]);
+        knoten.x = *x;
+        knoten.z = *z;
         knoten.support = felder[3];
         if (felder.size() >= 6 && !felder[5].isEmpty()) knoten.name = felder[5];
         if (felder.size() >= 5 && !felder[4].isEmpty()) {
@@ -93,9 +98,12 @@ private:
                 if (teile.size() < 4) continue;
                 const std::optional<qint64> kraftID = pruefeID(teile[0], QStringLiteral("Kraft-ID"));
                 if (!kraftID) return;
+                const std::optional<double> betrag =
+                    pruefeGrenze(teile[1], QStringLiteral("Ungültiger Kraftbetrag"), QStringLiteral(" kN"));
+                if (!betrag) return;
                 KraftDaten kraft;
                 kraft.id = *kraftID;
-                kraft.magnitude = LiesWert(teile[1]);
+                kraft.magnitude = *betrag;
                 kraft.angle = LiesWert(teile[2]);
                 kraft.name = teile[3];
                 knoten.forces.push_back(std::move(kraft));
@@ -151,6 +159,18 @@ private:
                           .arg(art, ZumZeigen(feld), QString::number(zeilenNummer_));
         }
         return id;
+    }
+
+    // A coordinate or load magnitude beyond the limit of the dialogs, infinite ones included,
+    // would overflow the solution; the file is refused. What holds no number reads as 0.
+    std::optional<double> pruefeGrenze(const QString& feld, const QString& bezeichnung, const QString& einheit) {
+        const std::optional<double> wert = LiesZahl(feld);
+        if (!wert || std::isnan(*wert)) return 0.0;
+        if (std::abs(*wert) <= kGrößterEingabewert) return *wert;
+        const QString grenze = QString::number(kGrößterEingabewert, 'f', 0);
+        fehler_ = QStringLiteral("%1 „%2“ in Zeile %3 (erlaubt sind Werte von -%4 bis %4%5).")
+                      .arg(bezeichnung, ZumZeigen(feld), QString::number(zeilenNummer_), grenze, einheit);
+        return std::nullopt;
     }
 
     GeleseneStruktur struktur_;

@@ -30,7 +30,9 @@ inline constexpr qint64 kGroesstesRaster = 100'000;
 // text starts in the node section; the bar header and "Einstellungen" (trimmed, any case)
 // open their sections wherever they stand. Lines that do not fit (too few fields, a bar
 // whose end node is missing, a load entry with fewer than four parts, another setting) are
-// passed over. Coordinates, magnitudes, angles, lengths that are no finite number read as 0.
-// Refused: an id that is not a whole number from 0 to 999,999, a "Raster" outside 1 to
-// 100,000, and a text that yields no node header, node, bar or setting.
+// passed over. Coordinates, magnitudes, angles, lengths that hold no number (or "nan") read as
+// 0; an angle that is not finite reads as 0 too. Refused: an id that is not a whole number
+// from 0 to 999,999, a coordinate or load magnitude beyond ±kGrößterEingabewert (infinite
+// ones included), a "Raster" outside 1 to 100,000, and a text that yields no node header,
+// node, bar or setting.
 StrukturLeseErgebnis LiesStrukturText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "drawing/zeichenflaeche.h"
 #include "forceplan/kraftplan_pfeil.h"
+#include "model/winkel.h"
 #include "model/zahlen.h"
 
 #include <QLocale>
@@ -49,12 +50,9 @@ std::vector<double> Eckwinkel(const std::vector<QPointF>& ecken) {
         const QPointF& p = ecken[(k + n - 1) % n];
         const QPointF& c = ecken[k];
         const QPointF& q = ecken[(k + 1) % n];
-        double zurück = std::atan2(p.y() - c.y(), p.x() - c.x()) * (180.0 / PI);
-        double vor = std::atan2(q.y() - c.y(), q.x() - c.x()) * (180.0 / PI);
-        if (zurück < 0) zurück += 360.0;
-        if (vor < 0) vor += 360.0;
-        double d = vor - zurück;
-        if (d < 0) d += 360.0;
+        const double zurück = WinkelIn360(std::atan2(p.y() - c.y(), p.x() - c.x()) * (180.0 / PI));
+        const double vor = WinkelIn360(std::atan2(q.y() - c.y(), q.x() - c.x()) * (180.0 / PI));
+        const double d = WinkelIn360(vor - zurück);
         winkel.push_back(d > 180.0 ? 360.0 - d : d);
     }
     return winkel;

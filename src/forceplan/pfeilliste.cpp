@@ -1,6 +1,7 @@
 #include "forceplan/pfeilliste.h"
 
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ std::vector<Pfeilquelle> ErstellePfeilliste(const std::vector<KraftDaten>& laste
     for (const KraftDaten& last : lasten) {
         if (Angehalten(stoppen)) return pfeile;
         if (!(std::abs(last.magnitude) > 0.0)) continue;
-        pfeile.push_back({Pfeiltyp::Kraft, -std::abs(last.magnitude), last.angle,
+        pfeile.push_back({Pfeiltyp::Kraft, -std::abs(last.magnitude), WinkelIn360(last.angle),
                           StavoraModell::HoleKraftName(last, lastquellen)});
         ++lastquellen;
     }

@@ -6,8 +6,11 @@
 // The text of a number in the solution text and the drawing labels: the absolute value
 // rounded to at most `places` decimals, trailing zeros dropped but at least one decimal
 // (".0"), "'" between groups of three integer digits, "." as decimal mark in every locale,
-// and "-" whenever the value is below zero, also when its digits round to zero.
+// and "-" whenever the value is below zero, also when its digits round to zero. A value that
+// is not finite never shows as "inf" or "nan": "∞", "-∞" or "?".
 QString StavoraModell::FormatiereMitDezimalstellen(double value, int places) {
+    if (std::isnan(value)) return QStringLiteral("?");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     const int stellen = std::clamp(places, 0, 100);
     const QString ziffern = QString::number(std::fabs(value), 'f', stellen);
 

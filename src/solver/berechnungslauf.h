@@ -50,3 +50,7 @@ void BerechneLagerreaktionen(StavoraModell& m, Berechnungslauf& lauf);          
 void DurchlaufeKnoten(StavoraModell& m, Berechnungslauf& lauf);                 // step 5
 bool PrüfeGleichgewichtAllerKnoten(StavoraModell& m, Berechnungslauf& lauf);   // false: pivot switched
 void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf);                       // warnings, hand-over
+
+// The hand-over that ends a run: repaint, tabs to blanks, CR LF to "¶", the text without tags
+// shown at once and its formatting started.
+void ÜbergibLösungstext(StavoraModell& m);

@@ -1,6 +1,7 @@
 #include "solver/gleichgewichtsbilanz.h"
 
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 #include "solver/text_bausteine.h"
 
 #include <cmath>
@@ -28,8 +29,7 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
         const KraftDaten& last = knoten->forces[i];
         const double F = last.magnitude;
         const double alpha = last.angle;
-        double t = (alpha + 180.0) - 360.0 * std::floor((alpha + 180.0) / 360.0);
-        if (t < 0) t += 360.0;
+        const double t = Wirkrichtung(alpha);
         const double r = (m.PI / 180.0) * t;
         const double fx = Text::NullUnter(F * std::cos(r), kNull);
         const double fz = Text::NullUnter(F * std::sin(r), kNull);

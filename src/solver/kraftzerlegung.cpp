@@ -4,6 +4,7 @@
 
 #include "model/lagerart.h"
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 #include "solver/berechnungslauf.h"
 #include "solver/text_bausteine.h"
 
@@ -45,7 +46,7 @@ void ZerlegeLasten(StavoraModell& m, Berechnungslauf& lauf) {
         const QString name = m.HoleKnotenName(&knoten, id);
         for (std::size_t i = 0; i < knoten.forces.size(); ++i) {
             const KraftDaten& kraft = knoten.forces[i];
-            const double t = (kraft.angle + 180.0) - 360.0 * std::floor((kraft.angle + 180.0) / 360.0);
+            const double t = Wirkrichtung(kraft.angle);
             const double alpha = t * m.PI / 180.0;
             const double fx = kraft.magnitude * std::cos(alpha);
             const double fz = kraft.magnitude * std::sin(alpha);

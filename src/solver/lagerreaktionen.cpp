@@ -61,10 +61,6 @@ void BerechneLagerreaktionen(StavoraModell& m, Berechnungslauf& lauf) {
                QStringLiteral(" Es werden keine Lagerreaktionen berechnet.") + ZE;
         aus += schluss + ZE;
     };
-    if (!std::isfinite(lauf.Momentensumme) || !std::isfinite(Fx) || !std::isfinite(Fz)) {
-        fehler(QStringLiteral("Die Summen der Lasten sind keine endlichen Zahlen."));
-        return;
-    }
     if (klasseG != Klasse::Unbekannt && std::abs(hebelarm) < 1e-9) {
         fehler(QStringLiteral("Knoten ") + nameG + QStringLiteral(" liegt auf der Wirkungslinie durch den Drehpunkt Knoten ") +
                nameD + QStringLiteral(" (Hebelarm 0 m)."));
@@ -99,10 +95,8 @@ void BerechneLagerreaktionen(StavoraModell& m, Berechnungslauf& lauf) {
     case Klasse::Vertikal: DZ = -(Fz + GZ); break;
     case Klasse::Unbekannt: DX = -Fx; break;
     }
-    if (!std::isfinite(GX) || !std::isfinite(GZ) || !std::isfinite(DX) || !std::isfinite(DZ)) {
-        fehler(QStringLiteral("Die Lagerkräfte sind keine endlichen Zahlen."));
-        return;
-    }
+    // A huge moment over a short lever arm can overflow; nothing of it is stored.
+    for (double v : {GX, GZ, DX, DZ}) Endlich(v);
     DX = NullUnter0001(DX);
     DZ = NullUnter0001(DZ);
     GX = NullUnter0001(GX);

@@ -31,7 +31,10 @@ void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
                            QString(), Benutzerdialog::Symbol::Warnung);
 
     m.Ausgabestring += QStringLiteral("└───────────────────────────────") + Text::ZE;
+    ÜbergibLösungstext(m);
+}
 
+void ÜbergibLösungstext(StavoraModell& m) {
     m.FordereNeuzeichnenAn();
     m.Ausgabestring.replace(QChar(u'\t'), QChar(u' '));
     m.Ausgabestring.replace(QStringLiteral("\r\n"), QStringLiteral("¶"));

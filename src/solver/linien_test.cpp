@@ -14,4 +14,8 @@ bool IstVielfachesVon180(double winkel) {
 
 // Compared modulo 180 so that one direction written once near 180 and once near -180
 // (a bar pointing to -x with a negative-zero z difference) counts as one line.
-bool LiegenAufEinerLinie(double alpha, double beta) { return IstVielfachesVon180(alpha - beta); }
+// Each angle is reduced first: the difference of a huge load angle and a bar angle would
+// lose the bar angle.
+bool LiegenAufEinerLinie(double alpha, double beta) {
+    return IstVielfachesVon180(std::fmod(alpha, 360.0) - std::fmod(beta, 360.0));
+}

@@ -3,6 +3,7 @@
 
 #include "model/lagerart.h"
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 #include "solver/berechnungslauf.h"
 #include "solver/text_bausteine.h"
 
@@ -63,8 +64,7 @@ bool BildeMomentensumme(StavoraModell& m, Berechnungslauf& lauf) {
         const QString knotenName = m.HoleKnotenName(&knoten, id);
         for (std::size_t i = 0; i < knoten.forces.size(); ++i) {
             const KraftDaten& kraft = knoten.forces[i];
-            double t = (kraft.angle + 180.0) - 360.0 * std::floor((kraft.angle + 180.0) / 360.0);
-            if (t < 0) t += 360.0;
+            const double t = Wirkrichtung(kraft.angle);
             const double alpha = (m.PI / 180.0) * t;
             const double fx = kraft.magnitude * std::cos(alpha);
             const double fz = kraft.magnitude * std::sin(alpha);

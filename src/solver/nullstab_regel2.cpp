@@ -7,7 +7,7 @@
 
 namespace {
 // The explanation shows magnitude and angle with two fixed decimals.
-QString ZweiStellen(double wert) { return QString::number(wert, 'f', 2); }
+QString ZweiStellen(double wert) { return QString::number(Endlich(wert), 'f', 2); }
 }  // namespace
 
 // At a joint with two non-collinear bars and one load along one of them, equilibrium across

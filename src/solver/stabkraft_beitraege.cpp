@@ -1,4 +1,5 @@
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 #include "solver/gleichgewichtsbilanz.h"
 #include "solver/text_bausteine.h"
 
@@ -40,8 +41,7 @@ void FügeStabkraftBeiträgeHinzu(const StavoraModell& m, qint64 nodeID, const K
         if (fern) {
             const double X = (fern->x - knoten.x) / m.GRID_SIZE * static_cast<double>(m.Raster);
             const double Z = -(fern->z - knoten.z) / m.GRID_SIZE * static_cast<double>(m.Raster);
-            double D = std::atan2(Z, X) * (180.0 / m.PI);
-            if (D < 0) D += 360.0;
+            const double D = WinkelIn360(std::atan2(Z, X) * (180.0 / m.PI));
             const QString fText = Text::Zahl(m, F);
             const QString aText = Text::Zahl(m, alpha);
             const QString xText = Text::Zahl(m, X);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/stavora_modell.h"
+#include "solver/nicht_endlicher_wert.h"
 
 #include <QString>
 
@@ -15,9 +16,10 @@ inline const QString ZE = QStringLiteral("\r\n");
 inline const QString InnenboxEnde = QStringLiteral("          └──────────");  // ten blanks
 inline const QString KnotenblockEnde = QStringLiteral("    └──────────");      // four blanks
 
-// A number as the solution text shows it, with the window's decimals.
+// A number as the solution text shows it, with the window's decimals. Every number of the
+// text passes here, so no "inf" or "nan" reaches it: a value that is not finite ends the run.
 inline QString Zahl(const StavoraModell& m, double wert) {
-    return StavoraModell::FormatiereMitDezimalstellen(wert, m.Dezimalstellen);
+    return StavoraModell::FormatiereMitDezimalstellen(Endlich(wert), m.Dezimalstellen);
 }
 
 // Direction mark "[TITEL_1]" + arrow + "[/TITEL_1]"; the arrow may be empty.

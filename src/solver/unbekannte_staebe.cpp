@@ -1,6 +1,7 @@
 #include "solver/unbekannte_staebe.h"
 
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 
 #include <cmath>
 
@@ -28,8 +29,7 @@ std::optional<std::vector<qint64>> SetzeFehlendeStabwinkelUndErmittleUnbekannteS
             const double dz = -(fern->z - knoten->z);
             const double X = inZentimetern ? dx / m.GRID_SIZE * static_cast<double>(m.Raster) : dx;
             const double Z = inZentimetern ? dz / m.GRID_SIZE * static_cast<double>(m.Raster) : dz;
-            double alpha = std::atan2(Z, X) * (180.0 / m.PI);
-            if (alpha < 0) alpha += 360.0;
+            const double alpha = WinkelIn360(std::atan2(Z, X) * (180.0 / m.PI));
             if (amAnfang)
                 stab->angle1 = alpha;
             else

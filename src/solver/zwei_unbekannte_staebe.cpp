@@ -1,4 +1,5 @@
 #include "model/stavora_modell.h"
+#include "model/winkel.h"
 #include "solver/cramer_farbschema.h"
 #include "solver/gleichung_loesen.h"
 #include "solver/knoten_faelle.h"
@@ -39,8 +40,7 @@ std::array<double, 2> Stabwinkel(const StavoraModell& m, qint64 nodeID, const st
 
         const double X = (fern->x - knoten->x) / m.GRID_SIZE * static_cast<double>(m.Raster);
         const double Z = -(fern->z - knoten->z) / m.GRID_SIZE * static_cast<double>(m.Raster);
-        double alpha = std::atan2(Z, X) * (180.0 / m.PI);
-        if (alpha < 0) alpha += 360.0;
+        const double alpha = WinkelIn360(std::atan2(Z, X) * (180.0 / m.PI));
 
         const QString& farbe = StabFarbe(i);
         block += kEinzug16 + farbe + QStringLiteral("Stab ") + StavoraModell::HoleStabName(*stab, stäbe[i]) +

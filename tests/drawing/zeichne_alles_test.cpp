@@ -341,6 +341,18 @@ TEST_F(Zeichnung, JederKnotenWirdGenauEinmalBenannt) {
     SpeichereBild(l->fertig(), QStringLiteral("acht_lager"));
 }
 
+// 1e20 is 280 modulo 360: the arrow and its label lie where those of 280° lie.
+TEST_F(Zeichnung, RiesigerLastwinkelZeichnetWieSeinRest) {
+    dreieck();
+    m.node.at(2).forces[0].angle = 280;
+    QImage rest = zeichne()->fertig();
+    m.node.at(2).forces[0].angle = 1e20;
+    QImage riesig = zeichne()->fertig();
+    EXPECT_TRUE(rest == riesig);
+    m.node.at(2).forces[0].angle = 180;
+    EXPECT_FALSE(zeichne()->fertig() == rest);  // what 1e20 gave before
+}
+
 TEST_F(Zeichnung, LastBeschriftungenUndLage) {
     Knoten(m, 0, 0, 0);
     Last(m, 0, 0, 10, 0);

@@ -145,7 +145,7 @@ TEST(StrukturtextLesen, TolerantReadingOfTheSections) {
         "  knoten-id,x,z\n"
         "0,0,0,festlager_unten\n"                   // four fields: no loads, no name
         "1,160.,0,,1|5|180|;;2|1|nan|;3|1|2;,Ende,mehr\n"  // empty and short load entries pass over
-        "2,inf,-1e400,Loslager_Oben ,0|nan|-90| F ,\n"
+        "2,nan,-nan,Loslager_Oben ,0|nan|-90| F ,\n"
         "3,1,2\n"                                   // three fields: no node
         "\t\n"
         "  stab-id,knoten1-id,knoten2-id,länge,winkel,name  \n"
@@ -222,6 +222,15 @@ TEST(StrukturtextLesen, RefusesBadIdsGridSizesAndTextsWithoutStructure) {
         kKopf + QStringLiteral("9223372036854775808,0,0,,,\r\n"),
         kKopf + QStringLiteral("0,0,0,,1e300|1|1|,\r\n"),
         kKopf + QStringLiteral("0,0,0,,-1|1|1|,\r\n"),
+        // Coordinates and load magnitudes beyond 1e12, infinite ones included.
+        kKopf + QStringLiteral("0,1e300,0,,,\r\n"),
+        kKopf + QStringLiteral("0,0,-1e13,,,\r\n"),
+        kKopf + QStringLiteral("0,inf,0,,,\r\n"),
+        kKopf + QStringLiteral("0,0,-1e400,,,\r\n"),
+        kKopf + QStringLiteral("0,1000000000000.001,0,,,\r\n"),
+        kKopf + QStringLiteral("0,0,0,,0|1e308|90|,\r\n"),
+        kKopf + QStringLiteral("0,0,0,,0|5|90|;1|-1e13|90|,\r\n"),
+        kKopf + QStringLiteral("0,0,0,,0|-inf|90|,\r\n"),
         knoten + kStabKopf + QStringLiteral("1e12,0,1,0,0,\r\n"),
         knoten + kStabKopf + QStringLiteral("0,0,-5,0,0,\r\n"),
         knoten + kStabKopf + QStringLiteral("0,x,1,0,0,\r\n"),
@@ -239,12 +248,38 @@ TEST(StrukturtextLesen, RefusesBadIdsGridSizesAndTextsWithoutStructure) {
     }
     // The edges of the ranges are accepted.
     const StrukturLeseErgebnis rand = LiesStrukturText(
-        kKopf + QStringLiteral("999999,0,0,,0|1|1|,\r\n0,1,1,,,\r\n") + kStabKopf +
+        kKopf + QStringLiteral("999999,0,0,,0|1|1|,\r\n0,1,1,,,\r\n") +
+        QStringLiteral("1,1e12,-1e12,,1|1e12|1e20|;2|-1000000000000|-1e300|,\r\n") + kStabKopf +
         QStringLiteral("999999,999999,0,0,0,\r\n") + einstellungen + QStringLiteral("Raster,100000.7\r\n"));
     ASSERT_TRUE(rand.struktur) << rand.fehler.toStdString();
     EXPECT_EQ(rand.struktur->Raster, 100000);
     EXPECT_TRUE(rand.struktur->beams.contains(999999));
+    const KnotenDaten& grenzknoten = rand.struktur->node.at(1);
+    EXPECT_EQ(grenzknoten.x, 1e12);
+    EXPECT_EQ(grenzknoten.z, -1e12);
+    ASSERT_EQ(grenzknoten.forces.size(), 2u);
+    EXPECT_EQ(grenzknoten.forces[0], Kraft(1, 1e12, 1e20));  // any angle: it is reduced where used
+    EXPECT_EQ(grenzknoten.forces[1], Kraft(2, -1e12, -1e300));
     EXPECT_TRUE(LiesStrukturText(QStringLiteral("Einstellungen\nRaster,1\n")).struktur.has_value());
+}
+
+TEST(StrukturtextLesen, ValuesBeyondTheLimitNameFieldAndLine) {
+    const QString grenze = QStringLiteral("(erlaubt sind Werte von -1000000000000 bis 1000000000000");
+    const struct {
+        QString text, meldung;
+    } faelle[] = {
+        {kKopf + QStringLiteral("0,0,0,,,\r\n1,1e300,0,,,\r\n"),
+         QStringLiteral("Ungültige X-Koordinate „1e300“ in Zeile 3 ") + grenze + QStringLiteral(").")},
+        {kKopf + QStringLiteral("0, 0 , -1e13 ,,,\r\n"),
+         QStringLiteral("Ungültige Z-Koordinate „-1e13“ in Zeile 2 ") + grenze + QStringLiteral(").")},
+        {kKopf + QStringLiteral("\r\n\r\n0,0,0,,4|2|90|;5|1e308|90|,\r\n"),
+         QStringLiteral("Ungültiger Kraftbetrag „1e308“ in Zeile 4 ") + grenze + QStringLiteral(" kN).")},
+    };
+    for (const auto& fall : faelle) {
+        const StrukturLeseErgebnis e = LiesStrukturText(fall.text);
+        EXPECT_FALSE(e.struktur.has_value());
+        EXPECT_EQ(e.fehler, fall.meldung);
+    }
 }
 
 TEST_F(DateiImportierenTest, RefusedFilesLeaveTheStructureAsItWas) {
@@ -257,6 +292,9 @@ TEST_F(DateiImportierenTest, RefusedFilesLeaveTheStructureAsItWas) {
         Datei(QStringLiteral("Knoten-ID\r\n")).left(6),  // truncated
         Datei(kKopf + QStringLiteral("5000000,0,0,,,\r\n")),
         Datei(kKopf + QStringLiteral("1,0,0,,,Name\r\n") + kStabKopf + QStringLiteral("0,1,1,0,0,\r\n\r\nEinstellungen\r\nRaster,0\r\n")),
+        // A huge load or coordinate after lines that were fine.
+        Datei(kKopf + QStringLiteral("1,0,0,,,\r\n2,40,0,,0|1e308|90|,\r\n") + kStabKopf + QStringLiteral("0,1,2,0,0,\r\n")),
+        Datei(kKopf + QStringLiteral("1,0,0,,,\r\n2,1e300,0,,,\r\n") + kStabKopf + QStringLiteral("0,1,2,0,0,\r\n")),
     };
     for (const QByteArray& inhalt : faelle) {
         dialog.leeren();

@@ -64,6 +64,16 @@ TEST(Pfeilliste, ReihenfolgeNamenUndVorzeichen) {
     EXPECT_TRUE(ErstellePfeilliste({{0, nan, 0.0, {}}}, {Stab(0, nan, 0.0)}, {{nan, 0.0}, {nan, 270.0}}).empty());
 }
 
+// 1e20 is 280 modulo 360; the chain takes cos and sin of the arrow's angle, which for 1e20
+// degrees turned into radians would point anywhere.
+TEST(Pfeilliste, RiesigerLastwinkelWirdAufSeinenRestGebracht) {
+    const auto pfeile = ErstellePfeilliste({{0, 3.0, 1e20, {}}, {1, 2.0, -90.0, {}}, {2, 1.0, 45.5, {}}}, {}, {});
+    ASSERT_EQ(pfeile.size(), 3u);
+    EXPECT_EQ(pfeile[0].angle, 280.0);
+    EXPECT_EQ(pfeile[1].angle, 270.0);
+    EXPECT_EQ(pfeile[2].angle, 45.5);
+}
+
 TEST(Pfeilkette, RichtungenLaengenUndFarben) {
     const Stabfarben farben;
     // Scale 3: a load of 10 kN at 90° runs 30 units down the screen, a reaction of 10 kN

@@ -58,5 +58,9 @@ TEST(ZahlformatRegeln, NonFiniteValuesGiveAShortTextWithTheSignRule) {
     EXPECT_LT(nan.size(), 10);
     EXPECT_TRUE(StavoraModell::FormatiereMitDezimalstellen(-inf, 2).startsWith(u'-'));
     EXPECT_FALSE(StavoraModell::FormatiereMitDezimalstellen(inf, 2).startsWith(u'-'));
+    // Never the C library's words.
+    EXPECT_EQ(StavoraModell::FormatiereMitDezimalstellen(inf, 2), QStringLiteral("∞"));
+    EXPECT_EQ(StavoraModell::FormatiereMitDezimalstellen(-inf, 0), QStringLiteral("-∞"));
+    EXPECT_EQ(nan, QStringLiteral("?"));
 }
 }  // namespace

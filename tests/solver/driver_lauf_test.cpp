@@ -12,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,9 +43,10 @@ struct Lauf : ::testing::Test {
         f.m.loesungsAnzeige = &anzeige;
     }
     // Fixed support, roller, load at the top: statically determinate.
-    void Dreieck(double winkel = 90.0) {
-        f.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, -120);
-        f.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, winkel).Fertig();
+    void Dreieck(double winkel = 90.0) { BaueDreieck(f, winkel); }
+    static void BaueDreieck(Fachwerk& w, double winkel = 90.0) {
+        w.Knoten(0, 0, 0, "festlager_unten").Knoten(1, 160, 0, "loslager_unten").Knoten(2, 80, -120);
+        w.Stab(0, 0, 1).Stab(1, 1, 2).Stab(2, 2, 0).Last(2, 10, winkel).Fertig();
     }
     QString Text() const { return f.m.Ausgabestring; }
 };
@@ -296,12 +302,101 @@ TEST_F(Lauf, AufwärtslastSchreibtDieGleichungMitVorzeichen) {
         << Text().toStdString();
 }
 
-TEST_F(Lauf, NichtEndlicheLastSchreibtFehlerUndKeineReaktionen) {
-    Dreieck();
-    f.K(2).forces[0].magnitude = std::numeric_limits<double>::infinity();
-    EXPECT_NO_THROW(BerechneAlles(f.m));
-    EXPECT_TRUE(Text().contains(QStringLiteral("[FEHLER] Die Lager können das Moment nicht aufnehmen")));
-    EXPECT_EQ(f.K(1).reactionZ, 0.0);
+// 1e20 is 280 modulo 360. The load acts the same; only its angle as written differs.
+TEST_F(Lauf, RiesigerLastwinkelWirktWieSeinRest) {
+    const auto rechne = [&](double winkel) {
+        Fachwerk w;
+        w.m.setzeDialog(&dialog);
+        BaueDreieck(w, winkel);
+        BerechneAlles(w.m);
+        QString text = w.m.Ausgabestring;
+        text.replace(QStringLiteral("Winkel von ") + StavoraModell::FormatiereMitDezimalstellen(winkel, w.m.Dezimalstellen),
+                     QStringLiteral("Winkel von #"));
+        std::vector<double> werte;
+        for (const auto& [id, k] : w.m.node) werte.insert(werte.end(), {k.reactionX, k.reactionZ});
+        for (const auto& [id, stab] : w.m.beams) werte.push_back(stab.force.value_or(-1.0));
+        return std::make_pair(text, werte);
+    };
+    const auto rest = rechne(280.0);
+    const auto riesig = rechne(1e20);
+    EXPECT_EQ(riesig.first, rest.first);
+    EXPECT_EQ(riesig.second, rest.second);
+    // Acting along 100°.
+    EXPECT_TRUE(rest.first.contains(QStringLiteral("Winkel von #° (1.75 Radiant)"))) << rest.first.toStdString();
+}
+
+QString Abbruchgrund(int schritt) {
+    return QStringLiteral("Die Berechnung wurde abgebrochen: In Schritt ") + QString::number(schritt) +
+           QStringLiteral(" ergibt sich ein Wert, der keine endliche Zahl ist (Zahlenüberlauf). "
+                          "Die Lasten oder Abstände der Struktur sind zu groß.");
+}
+
+// A value that is no finite number ends the run in the step that made it: one error line and
+// the closing line of the frame end the text, which is shown, and one message box says why.
+// Nothing shows "inf" or "nan", and no record keeps such a value.
+TEST_F(Lauf, NichtEndlicheWerteBeendenDenLaufMitFehlerzeileUndMeldung) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* was;
+        std::function<void(Fachwerk&)> bau;
+        int schritt;
+        const char* davor;  // a line the text holds before the error line
+    } fälle[] = {
+        {"unendliche Last", [&](Fachwerk& w) { w.K(2).forces[0].magnitude = inf; }, 3, "Schritt 3: Kraftzerlegung"},
+        {"Lastsumme läuft über",
+         [](Fachwerk& w) { w.Last(2, 1e308, 90).Last(2, 1e308, 90); }, 3, "Schritt 3: Kraftzerlegung"},
+        {"Winkel keine Zahl",
+         [](Fachwerk& w) { w.K(2).forces[0].angle = std::numeric_limits<double>::quiet_NaN(); }, 3,
+         "Schritt 3: Kraftzerlegung"},
+        // A finite load whose moment (2 m lever arm) overflows.
+        {"Moment läuft über", [](Fachwerk& w) { w.K(2).forces[0].magnitude = 1e308; }, 4,
+         "Summen aller Knotenkräfte"},
+        // The moment is finite, but the supports stand 1e-8 m apart across the moment's direction.
+        {"Lagerkraft läuft über",
+         [](Fachwerk& w) {
+             w.K(1).x = 4e-7;
+             w.K(1).z = -240;
+             w.K(2).forces[0].magnitude = 1e300;
+         },
+         4, "Summe aller Lasten"},
+        // Sums and moments stay finite; the bars of a flat triangle carry about 29 times the load.
+        {"Stabkraft läuft über",
+         [](Fachwerk& w) { w.K(2).z = -1.4; w.K(2).forces[0].magnitude = 1e307; }, 5, "Schritt 4: Berechnung"},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        Fachwerk w;
+        w.m.setzeDialog(&dialog);
+        w.m.loesungsAnzeige = &anzeige;
+        dialog.leeren();
+        anzeige.ohneTags.clear();
+        BaueDreieck(w);
+        fall.bau(w);
+        EXPECT_NO_THROW(BerechneAlles(w.m));
+        const QString text = w.m.Ausgabestring;
+
+        const QString grund = Abbruchgrund(fall.schritt);
+        EXPECT_EQ(dialog.meldungen(), QStringList{grund});
+        const QStringList zeilen = text.split(QStringLiteral("¶"));
+        ASSERT_GE(zeilen.size(), 3);
+        EXPECT_EQ(zeilen[zeilen.size() - 3], QStringLiteral("    [FEHLER] ") + grund);
+        EXPECT_EQ(zeilen[zeilen.size() - 2], QStringLiteral("└───────────────────────────────"));
+        EXPECT_TRUE(zeilen.last().isEmpty());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fall.davor))) << text.toStdString();
+        ASSERT_EQ(anzeige.ohneTags.size(), 1);
+        EXPECT_TRUE(anzeige.ohneTags[0].contains(QStringLiteral("[FEHLER] ") + grund));
+        const QRegularExpression unzahl(QStringLiteral("inf|nan|∞"), QRegularExpression::CaseInsensitiveOption);
+        EXPECT_FALSE(text.contains(unzahl)) << text.toStdString();
+        EXPECT_FALSE(anzeige.ohneTags[0].contains(unzahl));
+        for (const auto& [id, k] : w.m.node) {
+            EXPECT_TRUE(std::isfinite(k.reactionX) && std::isfinite(k.reactionZ)) << id;
+            // Step 4 stores its reactions only when all four are finite.
+            if (fall.schritt <= 4) EXPECT_TRUE(k.reactionX == 0.0 && k.reactionZ == 0.0) << id;
+        }
+        for (const auto& [id, stab] : w.m.beams) {
+            EXPECT_TRUE(!stab.force || std::isfinite(*stab.force)) << id;
+        }
+    }
 }
 
 }  // namespace

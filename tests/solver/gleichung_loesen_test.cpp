@@ -1,6 +1,7 @@
 #include "fachwerk_fixture.h"
 
 #include "solver/gleichung_loesen.h"
+#include "solver/nicht_endlicher_wert.h"
 
 #include <QRegularExpression>
 
@@ -59,8 +60,13 @@ TEST(GleichungLoesen, SingulaerLaesstDenLoesungsvektorUnberuehrt) {
     EXPECT_EQ(l[1], 0.0);
 
     // |det| exactly 1e-14 is solved, anything below it is singular.
-    g = BerechneGleichungLösen(f.m, {1e-14, 0, 0, 1}, {1e-14, 0}, l, {0, 1});
+    g = BerechneGleichungLösen(f.m, {1, 0, 0, 1e-14}, {1, 1e-14}, l, {0, 1});
     EXPECT_FALSE(g.error);
+    EXPECT_EQ(l[0], 1.0);
+    EXPECT_EQ(l[1], 1.0);
+    // Here bar 1 has no x part to substitute into, and its z part is 0 too: 0 / 0 is no
+    // number, and no "nan" is written.
+    EXPECT_THROW(BerechneGleichungLösen(f.m, {1e-14, 0, 0, 1}, {1e-14, 0}, l, {0, 1}), NichtEndlicherWert);
     g = BerechneGleichungLösen(f.m, {0.9e-14, 0, 0, 1}, {1, 0}, l, {0, 1});
     EXPECT_TRUE(g.error);
     // Ids that name no bar fail only after the singular test.

@@ -17,6 +17,9 @@ TEST(LinienTest, GleicheUndEntgegengesetzteRichtungenInnerhalbDerToleranz) {
         // One direction written near +180 and near -180 is one line (modulo 180).
         {180, -180, true},     {179.995, -179.998, true}, {0.001, 359.995, true}, {10, 190, true},
         {10, -170, true},      {10, 100, false},      {0, 360.02, false},
+        // Huge load angles keep their direction: 1e20 is 280 modulo 360, -1e20 is -280.
+        {1e20, 100, true},     {1e20, -80, true},     {1e20, 10, false},      {-1e20, 80, true},
+        {-1e20, 0, false},
     };
     for (const Fall& f : fälle) {
         EXPECT_EQ(LiegenAufEinerLinie(f.a, f.b), f.aufEinerLinie) << f.a << " / " << f.b;
