@@ -94,22 +94,23 @@ class Reihe : public ::testing::Test {
 protected:
     void SetUp() override {
         GuiApp();
-        behälter.resize(600, 40);
-        abstand = std::max(0, behälter.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+        behälter = std::make_unique<QWidget>();
+        behälter->resize(600, 40);
+        abstand = std::max(0, behälter->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     }
     QLabel* Label(const QString& text, QRect platz) {
-        auto* l = new QLabel(text, &behälter);
+        auto* l = new QLabel(text, behälter.get());
         l->setGeometry(platz);
         return l;
     }
     QLineEdit* Feld(QRect platz) {
-        auto* f = new QLineEdit(&behälter);
+        auto* f = new QLineEdit(behälter.get());
         f->setGeometry(platz);
         return f;
     }
     int Braucht(QLabel* l) { return Vorschub(*l, l->text()); }
 
-    QWidget behälter;
+    std::unique_ptr<QWidget> behälter;  // made in SetUp, once the application exists
     int abstand = 0;
 };
 
@@ -158,7 +159,7 @@ TEST_F(Reihe, RechtsGebundenWächstNachLinks) {
     EXPECT_EQ(feld->geometry(), QRect(362, 5, 159, 22));
 
     QLabel* vorn = Label(QStringLiteral("Schriftgrösse"), QRect(140, 5, 110, 20));
-    auto* kästchen = new QCheckBox(QStringLiteral("Winkel anzeigen"), &behälter);
+    auto* kästchen = new QCheckBox(QStringLiteral("Winkel anzeigen"), behälter.get());
     kästchen->setGeometry(250 + abstand, 5, 20, 20);
     EXPECT_EQ(PasseReiheAn({{vorn, true}, {kästchen, true}}), 0);
     EXPECT_EQ(kästchen->x() + kästchen->width(), 270 + abstand);
