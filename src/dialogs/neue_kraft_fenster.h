@@ -5,6 +5,7 @@
 #include "widgets/malfehler_meldung.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <optional>
 
@@ -76,5 +77,8 @@ private:
     QFrame* separator2_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* label3_ = nullptr;
+    // Places of the name label and field at the designed width, after fitting the captions.
+    QRect label3Entwurf_;
+    QRect nameEntwurf_;
     MalfehlerMeldung malfehler_{true};  // a failing drawing is reported once
 };
