@@ -180,12 +180,12 @@ TEST_F(KraefteplanTest, DieSteuerelementeFolgenIhrenKanten) {
     EXPECT_GE(f.height(), 500);
 }
 
-// At the desktop's font and at a larger one the captions fit and each row reads as before:
+// At the desktop's font and at larger ones the captions fit and each row reads as before:
 // "Proportional umrechnen und der längste Pfeil ist" [60] "mm" stay together, the right-bound
 // controls keep their distance to the right edge, nothing overlaps, and the window still
 // holds the option group.
 TEST_F(KraefteplanTest, BeschriftungenPassenUndDieZeilenBleibenBeisammen) {
-    for (const double punkte : {0.0, 12.0}) {
+    for (const double punkte : {0.0, 12.0, 20.0}) {
         const AnwendungsSchrift schrift(punkte);
         KräftePlan& f = fenster(-1);
         f.show();
