@@ -23,9 +23,12 @@ namespace {
 class LaptopBildschirm : public ::testing::Test {
 protected:
     void SetUp() override {
+        QString pfad;
         if (!QCoreApplication::instance()) {
-            // One screen of 1366 x 768 for the offscreen platform, before the application exists.
-            const QString pfad = QDir::temp().filePath(QStringLiteral("stavora-bildschirm-1366x768.json"));
+            // One screen of 1366 x 768 for the offscreen platform, before the application exists;
+            // one file per process, as test programs of other builds may run at the same time.
+            pfad = QDir::temp().filePath(
+                QStringLiteral("stavora-bildschirm-%1.json").arg(QCoreApplication::applicationPid()));
             QFile datei(pfad);
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
             datei.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
@@ -33,6 +36,7 @@ protected:
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pfad));
         }
         GuiApp();
+        if (!pfad.isEmpty()) QFile::remove(pfad);  // the platform has read it
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
     }
 };
