@@ -143,8 +143,9 @@ void NeueKraftFenster::_CreateControls0() {
 
     // Captions wider than their boxes at the desktop's font widen them; the window widens
     // where the input row would otherwise run into the name field.
-    const int mehr = std::max(PasseReiheAn({{label1_}, {magnitude_}, {label2_}, {winkel_}, {label3_, true}, {name_, true}}),
-                              PasseReiheAn({{button1_}, {button2_}}));
+    const int mehr =
+        std::max(PasseReiheAn({{label1_}, {magnitude_}, {label2_}, {winkel_}, {label3_, true}, {name_, true}}),
+                 PasseReiheAn({{button1_}, {button2_}}));
     label3Entwurf_ = label3_->geometry();
     nameEntwurf_ = name_->geometry();
     if (mehr > 0) resize(kBreite + mehr, kHoehe);

@@ -161,8 +161,9 @@ TEST_F(NeueKraft, BeschriftungenPassenUndDieEingabezeileBleibtBeisammen) {
         EXPECT_GE(f->TextFieldMagnitude()->x(), 91);
         EXPECT_LT(ende(f->TextFieldMagnitude()), f->Label2()->x());
         EXPECT_LE(ende(f->Label2()), f->TextFieldAngle()->x());
-        EXPECT_EQ(f->TextFieldAngle()->x() - f->Label2()->x(), std::max(347 - 269, f->Label2()->width() + 5) )
-            << punkte;  // the field moves only as far as the grown label needs
+        // The field moves only as far as the grown label needs.
+        EXPECT_EQ(f->TextFieldAngle()->x() - f->Label2()->x(), std::max(347 - 269, f->Label2()->width() + 5))
+            << punkte;
         EXPECT_LT(ende(f->TextFieldAngle()), f->Label3()->x()) << punkte;
         EXPECT_EQ(ende(f->Label3()), f->TextFieldName()->x() - 12);
         EXPECT_EQ(ende(f->TextFieldName()), f->width() - 20);

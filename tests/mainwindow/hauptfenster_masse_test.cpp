@@ -41,8 +41,12 @@ TEST(Hauptfenstermaße, LiegenAufDemVerfügbarenBereich) {
         EXPECT_EQ(m.mindestgröße, QSize(1000, std::min(700 + s.leisten, passt)));
         EXPECT_LE(m.mindestgröße.height(), m.geometrie.height());
         if (mitRahmen.width() <= s.verfügbar.width()) {
-            EXPECT_LE(std::abs((mitRahmen.left() - s.verfügbar.left()) - (s.verfügbar.right() - mitRahmen.right())), 1);
-            EXPECT_LE(std::abs((mitRahmen.top() - s.verfügbar.top()) - (s.verfügbar.bottom() - mitRahmen.bottom())), 1);
+            const int links = mitRahmen.left() - s.verfügbar.left();
+            const int rechts = s.verfügbar.right() - mitRahmen.right();
+            const int oben = mitRahmen.top() - s.verfügbar.top();
+            const int unten = s.verfügbar.bottom() - mitRahmen.bottom();
+            EXPECT_LE(std::abs(links - rechts), 1);
+            EXPECT_LE(std::abs(oben - unten), 1);
         } else {
             EXPECT_EQ(mitRahmen.left(), s.verfügbar.left());
         }

@@ -205,7 +205,8 @@ TEST_F(KraefteplanTest, BeschriftungenPassenUndDieZeilenBleibenBeisammen) {
         };
         for (const auto& reihe : reihen)
             for (std::size_t i = 1; i < reihe.size(); ++i)
-                EXPECT_LT(ende(reihe[i - 1]), platz(reihe[i]).x()) << punkte << " " << reihe[i]->objectName().toStdString();
+                EXPECT_LT(ende(reihe[i - 1]), platz(reihe[i]).x())
+                    << punkte << " " << reihe[i]->objectName().toStdString();
         EXPECT_EQ(platz(f.Label3()).x(), 13);
         EXPECT_EQ(platz(f.CheckBox1()).x(), 33);
         // The field moves only as far as the grown check box needs.
