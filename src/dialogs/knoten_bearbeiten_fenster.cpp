@@ -6,12 +6,15 @@
 #include "dialogs/tastenfilter.h"
 #include "widgets/fehlergrenze.h"
 #include "model/stavora_modell.h"
+#include "widgets/beschriftungsbreite.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 KnotenBearbeitenFenster::KnotenBearbeitenFenster(StavoraModell& m, QWidget* eltern) : QDialog(eltern), m_(m) {
     // A title bar without close, minimise or maximise button, fixed size.
@@ -56,6 +59,16 @@ void KnotenBearbeitenFenster::_CreateControls0() {
     setTabOrder(feld1_, feld2_);
     setTabOrder(feld2_, button1_);
     setTabOrder(button1_, button2_);
+
+    // Captions wider than their boxes at the desktop's font widen them. Where a row then needs
+    // more room the dialog widens: the group box and "Abbrechen" follow its right edge.
+    const int mehr = std::max({PasseReiheAn({{label1_}, {feld1_}}), PasseReiheAn({{label2_}, {feld2_}}),
+                               PasseReiheAn({{button1_}, {button2_, true}})});
+    if (mehr > 0) {
+        setFixedSize(width() + mehr, height());
+        gruppe_->resize(gruppe_->width() + mehr, gruppe_->height());
+        button2_->move(button2_->x() + mehr, button2_->y());
+    }
 }
 
 void KnotenBearbeitenFenster::showEvent(QShowEvent* ereignis) {

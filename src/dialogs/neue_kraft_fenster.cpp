@@ -9,6 +9,7 @@
 #include "drawing/zeichenflaeche.h"
 #include "widgets/fehlergrenze.h"
 #include "model/stavora_modell.h"
+#include "widgets/beschriftungsbreite.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -144,17 +146,27 @@ void NeueKraftFenster::_CreateControls0() {
     // Tab visits the three fields from left to right; the name field is made tenth.
     setTabOrder(magnitude_, winkel_);
     setTabOrder(winkel_, name_);
+
+    // Captions wider than their boxes at the desktop's font widen them; the window widens
+    // where the input row would otherwise run into the name field.
+    const int mehr =
+        std::max(PasseReiheAn({{label1_}, {magnitude_}, {label2_}, {winkel_}, {label3_, true}, {name_, true}}),
+                 PasseReiheAn({{button1_}, {button2_}}));
+    label3Entwurf_ = label3_->geometry();
+    nameEntwurf_ = name_->geometry();
+    if (mehr > 0) resize(kBreite + mehr, kHoehe);
 }
 
+// The name field and its label keep their distance to the right edge.
 void NeueKraftFenster::ordneAn(int W, int H) {
-    label3_->setGeometry(W - 329, 20, 138, 20);
-    name_->setGeometry(W - 179, 20, 159, 22);
+    label3_->setGeometry(label3Entwurf_.translated(W - kBreite, 0));
+    name_->setGeometry(nameEntwurf_.translated(W - kBreite, 0));
     canvas_->setGeometry(0, 54, W, H - 91);
     separator1_->setGeometry(0, 0, W, 1);
     separator2_->setGeometry(0, H - 38, W, 1);
     separator2_->raise();
-    button1_->move(8, H - 30);
-    button2_->move(124, H - 30);
+    button1_->move(button1_->x(), H - 30);
+    button2_->move(button2_->x(), H - 30);
 }
 
 void NeueKraftFenster::resizeEvent(QResizeEvent* ereignis) {

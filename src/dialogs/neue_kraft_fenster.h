@@ -5,6 +5,7 @@
 #include "widgets/malfehler_meldung.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <optional>
 
@@ -85,6 +86,9 @@ private:
     QFrame* separator2_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* label3_ = nullptr;
+    // Places of the name label and field at the designed width, after fitting the captions.
+    QRect label3Entwurf_;
+    QRect nameEntwurf_;
     MalfehlerMeldung malfehler_{true};  // a failing drawing is reported once
     // The user has typed into the angle field since it was last left or an arrow was begun:
     // the paint leaves the field's text alone meanwhile.

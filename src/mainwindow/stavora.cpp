@@ -19,6 +19,7 @@
 #include "widgets/ankerflaeche.h"
 #include "widgets/fehlergrenze.h"
 #include "model/komponenten_liste.h"
+#include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
 #include "mainwindow/leinwand_steuerung.h"
 #include "text/text_ohne_tags.h"
@@ -28,23 +29,23 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <cmath>
 
 namespace {
 
 Stavora* g_instanz = nullptr;
-
-// Design size of the content area; the controls are laid out for it and follow its edges.
-constexpr QSize kEntwurf(1100, 700);
 
 QTextEdit* neueTextArea(QWidget* eltern) {
     auto* t = new QTextEdit(eltern);
@@ -103,12 +104,11 @@ Stavora::Stavora(QWidget* eltern)
           }) {
     if (!g_instanz) g_instanz = this;
     setWindowTitle(QStringLiteral("Stavora"));
-    resize(1100, 700);
-    setMinimumSize(1000, 700);
     setMaximumSize(32000, 32000);
     erstelleSteuerelemente();
     verbindeModell();
     Event_Opening();
+    setzeFenstermaße();
 }
 
 Stavora::~Stavora() {
@@ -143,7 +143,7 @@ bool Stavora::sicher(const std::function<void()>& f) { return FangeFehler(m_.dia
 void Stavora::erstelleSteuerelemente() {
     setMenuBar(MainMenuBar::Instanz());
 
-    inhalt_ = new AnkerFläche(kEntwurf, this);
+    inhalt_ = new AnkerFläche(kHauptfensterInhalt, this);
     setCentralWidget(inhalt_);
 
     canvas_ = new Leinwand();
@@ -211,6 +211,25 @@ void Stavora::erstelleSteuerelemente() {
 
     connect(timer1_, &QTimer::timeout, this, [this] { sicher([this] { Timer1_Action(); }); });
     connect(formatierungsTimer_, &QTimer::timeout, this, [this] { sicher([this] { FormatierungsTimer_Action(); }); });
+}
+
+// The content area (canvas, bar, text areas, list) gets its designed size below menu bar and
+// toolbar, as far as the screen's available height allows.
+void Stavora::setzeFenstermaße() {
+    if (!isWindow()) return;
+    // Menu bar and toolbar as the window's layout places them.
+    resize(kHauptfensterInhalt);
+    layout()->invalidate();
+    layout()->activate();
+    const int leisten = height() - inhalt_->height();
+    // The frame as far as the platform knows it before the window is shown.
+    winId();
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect verfügbar = screen() ? screen()->availableGeometry()
+                                     : QRect(QPoint(0, 0), kHauptfensterInhalt + QSize(0, leisten));
+    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
+    setMinimumSize(maße.mindestgröße);
+    setGeometry(maße.geometrie);
 }
 
 void Stavora::verbindeModell() {

@@ -132,6 +132,7 @@ protected:
 
 private:
     void erstelleSteuerelemente();
+    void setzeFenstermaße();
     void verbindeModell();
     void Canvas1_Paint(QPainter& p);
     void wendeStilAn(const Stilbereich& bereich);

@@ -4,6 +4,7 @@
 #include "dialogs/knoten_position.h"
 #include "modell_bau.h"
 #include "model/stavora_modell.h"
+#include "support/gui/anwendungsschrift.h"
 #include "support/skript_dialog.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
 };
 
 TEST_F(KnotenBearbeiten, FensterUndSteuerelemente) {
+    // At a font whose captions fit their designed boxes every control sits at its designed place.
+    const AnwendungsSchrift schrift(7);
     auto f = Oeffne();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Knoten Bearbeiten"));
     EXPECT_EQ(f->size(), QSize(242, 148));
@@ -76,6 +79,28 @@ TEST_F(KnotenBearbeiten, FensterUndSteuerelemente) {
     EXPECT_EQ(f->TextField2()->palette().color(QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(f->Label2()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(KnotenBearbeitenFenster::offen(), f.get());
+}
+
+// At the desktop's font and at larger ones both buttons hold their captions: "Übernehmen"
+// widens to the right, "Abbrechen" leftwards from the dialog's right edge; where they would
+// meet the dialog widens, its group box with it; it stays of fixed size.
+TEST_F(KnotenBearbeiten, KnöpfeHaltenIhreBeschriftung) {
+    for (const double punkte : {0.0, 12.0, 20.0}) {
+        const AnwendungsSchrift schrift(punkte);
+        auto f = Oeffne();
+        for (QPushButton* k : {f->Button1(), f->Button2()}) {
+            const int text = QFontMetrics(k->font()).horizontalAdvance(k->text());
+            EXPECT_GT(k->width(), text) << punkte << " " << k->text().toStdString();
+            EXPECT_EQ(k->height(), 22);
+        }
+        EXPECT_EQ(f->Button1()->x(), 7);
+        EXPECT_EQ(f->Button2()->x() + f->Button2()->width(), f->width() - 7);
+        EXPECT_LT(f->Button1()->x() + f->Button1()->width(), f->Button2()->x());
+        EXPECT_EQ(f->GroupBox1()->geometry(), QRect(7, 0, f->width() - 14, 101));
+        EXPECT_GE(f->width(), 242);
+        EXPECT_EQ(f->height(), 148);
+        EXPECT_EQ(f->minimumSize(), f->maximumSize());
+    }
 }
 
 TEST_F(KnotenBearbeiten, OeffnenZeigtDiePositionInZentimetern) {

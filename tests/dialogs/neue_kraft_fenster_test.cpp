@@ -4,6 +4,7 @@
 #include "dialogs/neue_kraft_fenster.h"
 #include "modell_bau.h"
 #include "model/stavora_modell.h"
+#include "support/gui/anwendungsschrift.h"
 #include "support/skript_dialog.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,11 @@ protected:
     StavoraModell m_;
 };
 
+// At a font whose captions fit their designed boxes every control sits at its designed place.
+constexpr double kKleineSchrift = 7;
+
 TEST_F(NeueKraft, FensterUndSteuerelemente) {
+    const AnwendungsSchrift schrift(kKleineSchrift);
     auto f = Oeffne();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Neue Kraft hinzufügen"));
     EXPECT_EQ(f->size(), QSize(912, 604));
@@ -121,6 +126,7 @@ TEST_F(NeueKraft, FensterUndSteuerelemente) {
 }
 
 TEST_F(NeueKraft, GroesseAendernHaeltDieKantenAbstaende) {
+    const AnwendungsSchrift schrift(kKleineSchrift);
     auto f = Oeffne();
     f->resize(600, 400);  // below the smallest size
     QCoreApplication::processEvents();
@@ -139,6 +145,46 @@ TEST_F(NeueKraft, GroesseAendernHaeltDieKantenAbstaende) {
     EXPECT_EQ(f->Separator1()->width(), 1200);
     EXPECT_EQ(f->Separator2()->geometry(), QRect(0, 762, 1200, 1));
     EXPECT_EQ(f->Button1()->y(), 770);
+}
+
+// At the desktop's font and at a larger one the labels hold their captions: "Kraftwert:" and
+// "Richtung (°):" widen to the right and their fields move on where they would touch, the name
+// label widens leftwards and still ends 12 pixels before its field, the input row does not
+// overlap, and the name field and its label keep their distance to the right edge.
+TEST_F(NeueKraft, BeschriftungenPassenUndDieEingabezeileBleibtBeisammen) {
+    for (const double punkte : {0.0, 12.0}) {
+        const AnwendungsSchrift schrift(punkte);
+        auto f = Oeffne();
+        const QFontMetrics fm(f->font());
+        auto ende = [](QWidget* w) { return w->x() + w->width(); };
+        for (QLabel* l : {f->Label1(), f->Label2(), f->Label3()})
+            EXPECT_GE(l->width(), fm.horizontalAdvance(l->text())) << l->text().toStdString() << " " << punkte;
+        EXPECT_EQ(f->Label1()->x(), 20);
+        EXPECT_LE(ende(f->Label1()), f->TextFieldMagnitude()->x());
+        EXPECT_GE(f->TextFieldMagnitude()->x(), 91);
+        EXPECT_LT(ende(f->TextFieldMagnitude()), f->Label2()->x());
+        EXPECT_LE(ende(f->Label2()), f->TextFieldAngle()->x());
+        // The field moves only as far as the grown label needs.
+        EXPECT_EQ(f->TextFieldAngle()->x() - f->Label2()->x(), std::max(347 - 269, f->Label2()->width() + 5))
+            << punkte;
+        EXPECT_LT(ende(f->TextFieldAngle()), f->Label3()->x()) << punkte;
+        EXPECT_EQ(ende(f->Label3()), f->TextFieldName()->x() - 12);
+        EXPECT_EQ(ende(f->TextFieldName()), f->width() - 20);
+        for (QLineEdit* feld : {f->TextFieldMagnitude(), f->TextFieldAngle(), f->TextFieldName()})
+            EXPECT_EQ(feld->size(), QSize(159, 22));
+        EXPECT_GE(f->width(), 912);
+        EXPECT_EQ(f->Button1()->x(), 8);
+        EXPECT_LT(ende(f->Button1()), f->Button2()->x());
+
+        const QRect label3 = f->Label3()->geometry();
+        const QRect winkel = f->TextFieldAngle()->geometry();
+        f->resize(f->width() + 300, f->height() + 100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->Label3()->geometry(), label3.translated(300, 0));
+        EXPECT_EQ(f->TextFieldName()->x(), f->width() - 179);
+        EXPECT_EQ(f->TextFieldAngle()->geometry(), winkel);
+        EXPECT_EQ(f->Button2()->y(), f->height() - 30);
+    }
 }
 
 TEST_F(NeueKraft, PfeilZeichnenFangenUndWinkel) {

@@ -5,10 +5,15 @@
 #include "app/vexa_splitter.h"
 #include "fenster_test_basis.h"
 #include "widgets/ankerflaeche.h"
+#include "drawing/zeichenflaeche.h"
+#include "drawing/zeichne_alles.h"
 #include "mainwindow/leinwand.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -17,7 +22,12 @@ namespace {
 
 TEST_F(FensterTest, TitelGrößenUndEinzigesFenster) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Stavora - Version 2.1.52"));
-    EXPECT_EQ(w->minimumSize(), QSize(1000, 700));
+    // 1100 x 700 (smallest 1000 x 700) is the content area; menu bar and toolbar come on top.
+    const int leisten = w->menuBar()->height() + w->CustomToolbar11()->height();
+    EXPECT_GT(leisten, 0);
+    EXPECT_EQ(w->size(), QSize(1100, 700 + leisten));
+    EXPECT_EQ(w->Inhalt()->size(), QSize(1100, 700));
+    EXPECT_EQ(w->minimumSize(), QSize(1000, 700 + leisten));
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
     EXPECT_EQ(Stavora::vorhanden(), w.get());
     EXPECT_EQ(&Stavora::instanz(), w.get());
@@ -46,6 +56,54 @@ TEST_F(FensterTest, SteuerelementeKachelnDenInhalt) {
     EXPECT_EQ(liste.x() + liste.width(), innen.width());
     EXPECT_EQ(styled.y() + styled.height(), innen.height());
     EXPECT_EQ(w->Separator1()->geometry(), QRect(0, 0, innen.width(), 2));
+}
+
+// At the default size the canvas is 1100 x 416 and the bar, the text areas and the list lie
+// at their designed places; "Grafik Zentrieren" then shows a 4-node truss 3 m high with its
+// dimension chain below it wholly on the canvas.
+TEST_F(FensterTest, ZeichenflächeHatIhreEntworfeneGröße) {
+    EXPECT_EQ(w->Canvas1()->geometry(), QRect(0, 0, 1100, 416));
+    EXPECT_EQ(w->Vexa_Splitter1()->geometry(), QRect(0, 416, 1100, 12));
+    EXPECT_EQ(w->TextAreaStyled()->geometry(), QRect(0, 428, 801, 272));
+    EXPECT_EQ(w->TextAreaNormal()->geometry(), QRect(0, 428, 801, 272));
+    EXPECT_EQ(w->Komponenten()->geometry(), QRect(801, 428, 299, 272));
+
+    // Grid step 1 m (Raster 100): nodes 4 m apart, 3 m high.
+    const std::pair<double, double> orte[] = {{0, 0}, {160, 0}, {0, -120}, {160, -120}};
+    for (qint64 id = 0; id < 4; ++id) {
+        KnotenDaten k;
+        k.x = orte[id].first;
+        k.z = orte[id].second;
+        m().node[id] = k;
+    }
+    const std::pair<qint64, qint64> stäbe[] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {0, 3}};
+    for (qint64 id = 0; id < 5; ++id) {
+        StabDaten s;
+        s.node1 = stäbe[id].first;
+        s.node2 = stäbe[id].second;
+        m().beams[id] = s;
+    }
+    m().AktualisierenAlleElemente();
+    w->CustomToolbar11_Pressed(QStringLiteral("ToolItemReset"));
+
+    const QSize canvas = w->Canvas1()->size();
+    QImage bild(canvas, QImage::Format_ARGB32);
+    QPainter painter(&bild);
+    Zeichenflaeche g(painter);
+    g.aufzeichnen = true;
+    ZeichneAllesGrafisch(m(), g, w->width(), w->height());
+    painter.end();
+    int maße = 0;
+    for (const auto& a : g.aufrufe) {
+        if (a.art != Zeichenflaeche::Aufruf::Text || !a.text.endsWith(QStringLiteral(" m"))) continue;
+        ++maße;
+        QFont schrift;
+        schrift.setPointSizeF(a.schriftgroesse);
+        const double unten = a.geraet(0).y() + QFontMetricsF(schrift).descent();
+        EXPECT_LE(unten, canvas.height()) << a.text.toStdString();
+        EXPECT_GE(a.geraet(0).y(), 0.0) << a.text.toStdString();
+    }
+    EXPECT_GE(maße, 4);  // two distances below, two heights to the left (0 included)
 }
 
 TEST_F(FensterTest, GrößerWerdenFolgtDenAnkern) {

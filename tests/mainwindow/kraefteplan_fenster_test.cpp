@@ -3,6 +3,7 @@
 #include "forceplan/gui/kraefteplan_leinwand.h"
 #include "forceplan/gui/zeige_kraefteplan.h"
 #include "forceplan/testknoten.h"
+#include "support/gui/anwendungsschrift.h"
 #include "support/gui/gui_hilfe.h"
 #include "support/skript_dialog.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
@@ -92,7 +94,11 @@ void Rad(QWidget* ziel, bool nachUnten) {
 
 }  // namespace
 
+// At a font whose captions fit their designed boxes every control sits at its designed place.
+constexpr double kKleineSchrift = 7;
+
 TEST_F(KraefteplanTest, NeuesFensterHatSeineStartwerteUndSteuerelemente) {
+    const AnwendungsSchrift schrift(kKleineSchrift);
     KräftePlan& f = fenster(-1);
     EXPECT_EQ(f.aktuelleLösungsID, -1);
     EXPECT_EQ(f.CanvasWidth, 200);
@@ -156,6 +162,7 @@ TEST_F(KraefteplanTest, NeuesFensterHatSeineStartwerteUndSteuerelemente) {
 }
 
 TEST_F(KraefteplanTest, DieSteuerelementeFolgenIhrenKanten) {
+    const AnwendungsSchrift schrift(kKleineSchrift);
     KräftePlan& f = fenster(-1);
     f.show();
     WarteBis([&] { return f.isVisible(); });
@@ -171,6 +178,61 @@ TEST_F(KraefteplanTest, DieSteuerelementeFolgenIhrenKanten) {
     QCoreApplication::processEvents();
     EXPECT_GE(f.width(), 900);
     EXPECT_GE(f.height(), 500);
+}
+
+// At the desktop's font and at larger ones the captions fit and each row reads as before:
+// "Proportional umrechnen und der längste Pfeil ist" [60] "mm" stay together, the right-bound
+// controls keep their distance to the right edge, nothing overlaps, and the window still
+// holds the option group.
+TEST_F(KraefteplanTest, BeschriftungenPassenUndDieZeilenBleibenBeisammen) {
+    for (const double punkte : {0.0, 12.0, 20.0}) {
+        const AnwendungsSchrift schrift(punkte);
+        KräftePlan& f = fenster(-1);
+        f.show();
+        ASSERT_TRUE(WarteBis([&] { return f.isVisible(); }));
+        QCoreApplication::processEvents();
+        auto platz = [&](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+        auto ende = [&](QWidget* w) { return platz(w).x() + w->width(); };
+        for (QWidget* w : {static_cast<QWidget*>(f.Label2()), static_cast<QWidget*>(f.Label3()),
+                           static_cast<QWidget*>(f.Label4()), static_cast<QWidget*>(f.Label1())}) {
+            auto* l = static_cast<QLabel*>(w);
+            EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text())) << l->text().toStdString();
+        }
+        const std::vector<std::vector<QWidget*>> reihen = {
+            {f.Label3(), f.PopupMenu2(), f.Label2(), f.PopupMenu1(), f.Button1()},
+            {f.CheckBox2(), f.CheckBox4(), f.Label4(), f.ComboBox1()},
+            {f.CheckBox1(), f.TextField1(), f.Label1(), f.CheckBox3()},
+        };
+        for (const auto& reihe : reihen)
+            for (std::size_t i = 1; i < reihe.size(); ++i)
+                EXPECT_LT(ende(reihe[i - 1]), platz(reihe[i]).x())
+                    << punkte << " " << reihe[i]->objectName().toStdString();
+        EXPECT_EQ(platz(f.Label3()).x(), 13);
+        EXPECT_EQ(platz(f.CheckBox1()).x(), 33);
+        // The field moves only as far as the grown check box needs.
+        const int abstand = std::min(12, f.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+        EXPECT_EQ(platz(f.TextField1()).x(), std::max(353, ende(f.CheckBox1()) + abstand));
+        EXPECT_EQ(platz(f.Label1()).x() - ende(f.TextField1()), 12);  // "mm" follows its field
+        EXPECT_EQ(f.TextField1()->size(), QSize(80, 20));
+        EXPECT_EQ(ende(f.Label4()), platz(f.ComboBox1()).x() - 12);
+        EXPECT_EQ(ende(f.ComboBox1()), ende(f.GroupBox1()) - 20);
+        EXPECT_EQ(ende(f.CheckBox3()), ende(f.GroupBox1()) - 20);
+        EXPECT_EQ(ende(f.Button1()), f.width() - 12);
+        EXPECT_LE(ende(f.GroupBox1()), f.width() - 12);
+        EXPECT_EQ(f.minimumWidth(), f.width());
+
+        // A long count widens the button towards the node selector, its right end in place.
+        const int rechts = ende(f.Button1());
+        f.Lösungen.resize(10000);
+        f.aktuelleLösungsID = 9999;
+        f.SimulationBeendet = true;
+        f.SimulationsThread_UserInterfaceUpdate();
+        EXPECT_EQ(f.Button1()->text(), QStringLiteral("Nächste Lösung (10000/10000)"));
+        EXPECT_GE(f.Button1()->width(), f.Button1()->sizeHint().width());
+        EXPECT_EQ(ende(f.Button1()), rechts);
+        EXPECT_LT(ende(f.PopupMenu1()), platz(f.Button1()).x());
+        w.reset();
+    }
 }
 
 TEST_F(KraefteplanTest, SucheAufKleinemKnotenZeigtLösungenUndSchrittweise) {

@@ -8,6 +8,7 @@
 #include "forceplan/pfeilliste.h"
 #include "forceplan/suchsteuerung.h"
 #include "widgets/ankerflaeche.h"
+#include "widgets/beschriftungsbreite.h"
 #include "widgets/fehlergrenze.h"
 #include "widgets/fenster_dialog.h"
 #include "model/stavora_modell.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -211,6 +213,23 @@ void KräftePlan::baueSteuerelemente() {
     checkBox4_->setChecked(true);
     checkBox4_->setGeometry(InGruppe(304, 53, 218, 20));
 
+    // Captions wider than their boxes at the desktop's font widen them. The option group
+    // widens where one of its rows would reach its right-bound controls (which then move with
+    // its right edge), and the window as far as the top row or the group need.
+    const int mehrOben = PasseReiheAn({{label3_}, {popup2_}, {label2_}, {popup1_}, {button1_, true}});
+    const int mehrGruppe = std::max(PasseReiheAn({{checkBox2_}, {checkBox4_}, {label4_, true}, {comboBox1_, true}}),
+                                    PasseReiheAn({{checkBox1_}, {textField1_}, {label1_}, {checkBox3_, true}}));
+    if (mehrGruppe > 0) {
+        groupBox1_->resize(groupBox1_->width() + mehrGruppe, groupBox1_->height());
+        for (QWidget* w : {static_cast<QWidget*>(label4_), static_cast<QWidget*>(comboBox1_),
+                           static_cast<QWidget*>(checkBox3_)})
+            w->move(w->x() + mehrGruppe, w->y());
+    }
+    if (const int mehr = std::max(mehrOben, mehrGruppe); mehr > 0) {
+        setMinimumSize(900 + mehr, 500);
+        resize(900 + mehr, 500);
+    }
+
     // Focus order: the top row, then the option group in its own order.
     for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_),
                        static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_)})
@@ -389,7 +408,7 @@ bool KräftePlan::Canvas1_MouseWheel(int x, int y, int, int deltaY, bool strg) {
     if (n == 0) return true;
     aktuelleLösungsID = SchritteLösung(aktuelleLösungsID, n, deltaY < 0 ? 1 : (deltaY > 0 ? -1 : 0));
     canvas_->update();
-    button1_->setText(Lösungsbeschriftung(aktuelleLösungsID, n));
+    setzeKnopftext(Lösungsbeschriftung(aktuelleLösungsID, n));
     return true;
 }
 
@@ -407,7 +426,7 @@ void KräftePlan::Button1_Pressed() {
     if (n < 1) return;
     aktuelleLösungsID = SchritteLösung(aktuelleLösungsID, n, 1);
     canvas_->update();
-    button1_->setText(Lösungsbeschriftung(aktuelleLösungsID, n));
+    setzeKnopftext(Lösungsbeschriftung(aktuelleLösungsID, n));
 }
 
 KräftePlan::Suchlauf* KräftePlan::aktiverSuchlauf() {
@@ -527,13 +546,19 @@ void KräftePlan::SimulationsThread_UserInterfaceUpdate() {
         return;
     }
     if (SimulationBeendet) {
-        button1_->setText(Lösungsbeschriftung(aktuelleLösungsID, n));
+        setzeKnopftext(Lösungsbeschriftung(aktuelleLösungsID, n));
         SimulationsThread_Kill();
         canvas_->update();
         return;
     }
     button1_->setText(QStringLiteral("Stop"));
     canvas_->update();
+}
+
+// A longer count widens the button leftwards, towards the node selector.
+void KräftePlan::setzeKnopftext(const QString& text) {
+    button1_->setText(text);
+    PasseReiheAn({{popup1_}, {button1_, true}});
 }
 
 void KräftePlan::stoppeUndWarte() {

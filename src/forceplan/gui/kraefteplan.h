@@ -154,6 +154,7 @@ private:
     void fortschrittEmpfangen(qint64 lauf);
     void ergebnisEmpfangen(qint64 lauf, const Kraftsimulationsergebnis& ergebnis);
     void stoppeUndWarte();
+    void setzeKnopftext(const QString& text);
     void aufräumen();
     Suchlauf* aktiverSuchlauf();
 

@@ -1,0 +1,18 @@
+#include "mainwindow/hauptfenster_masse.h"
+
+#include <algorithm>
+
+Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmen, int leisten) {
+    const int rahmenHöhe = rahmen.top() + rahmen.bottom();
+    const int rahmenBreite = rahmen.left() + rahmen.right();
+    const int passt = std::max(0, verfügbar.height() - rahmenHöhe);
+    const int höhe = std::min(kHauptfensterInhalt.height() + leisten, passt);
+    const int mindestHöhe = std::min(kHauptfensterInhaltMindestens.height() + leisten, passt);
+    const int breite = kHauptfensterInhalt.width();
+
+    // Centred with its frame; on a narrower area the left edge stays in view.
+    const int links = verfügbar.x() + std::max(0, (verfügbar.width() - breite - rahmenBreite) / 2);
+    const int oben = verfügbar.y() + std::max(0, (verfügbar.height() - höhe - rahmenHöhe) / 2);
+    return {QRect(links + rahmen.left(), oben + rahmen.top(), breite, höhe),
+            QSize(kHauptfensterInhaltMindestens.width(), mindestHöhe)};
+}
