@@ -3,8 +3,11 @@
 // the wheel zoom and the space key.
 #include "leinwand_test_basis.h"
 #include "solver/berechne_alles.h"
+#include "widgets/ankerflaeche.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace {
@@ -266,6 +269,32 @@ TEST_F(LeinwandMaus, FehlerImHandlerWirdGemeldet) {
     ASSERT_FALSE(dialog.meldungen().isEmpty());
     EXPECT_TRUE(dialog.meldungen().back().endsWith(QStringLiteral("Testfehler")));
     EXPECT_FALSE(steuerung()->gesteAktiv());
+}
+
+// Destroying the window's children still sends the window events, and the canvas steering
+// also filters the window's own keys: it must be gone before the window stops being whole.
+TEST(LeinwandSteuerungLebensdauer, TastenBeimAbbauDesFenstersErreichenKeinenHandler) {
+    GuiApp();
+    SkriptDialog dialog;
+    auto* fenster = new Stavora;
+    fenster->modell().setzeDialog(&dialog);
+    fenster->modell().SchliessenErlaubt = true;
+    fenster->modell().ZoomFactor = 3.0;
+    QPointer<LeinwandSteuerung> steuerung = LeinwandSteuerung::von(*fenster);
+    ASSERT_NE(steuerung, nullptr);
+    QWidget* alsWidget = fenster;
+    // A control that goes with the window's children and presses space on its way out.
+    auto* letzter = new QWidget(fenster->Inhalt());
+    int gesendet = 0;
+    QObject::connect(letzter, &QObject::destroyed, [&] {
+        QKeyEvent leertaste(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(alsWidget, &leertaste);
+        ++gesendet;
+    });
+    delete fenster;
+    EXPECT_EQ(gesendet, 1);
+    EXPECT_TRUE(steuerung.isNull());
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
 }
 
 }  // namespace
