@@ -55,7 +55,9 @@ QString App::Versionstext() const {
 }
 
 // Every event passes here; an exception that its handling lets through ends at this point,
-// is shown, and the event counts as not handled.
+// is shown, and the event counts as not handled. Only the last net: on its way here the
+// exception has unwound through Qt's own delivery, which leaves what Qt built there behind,
+// so every handler of ours catches its own (sicher, FangeFehler, MalfehlerMeldung).
 bool App::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -65,6 +67,16 @@ bool App::notify(QObject* receiver, QEvent* event) {
         MeldeFehler(QStringLiteral("unbekannter Fehler"));
     }
     return false;
+}
+
+void App::sicher(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& fehler) {
+        MeldeFehler(QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        MeldeFehler(QStringLiteral("unbekannter Fehler"));
+    }
 }
 
 void App::MeldeFehler(const QString& detail) {
@@ -85,7 +97,7 @@ bool App::event(QEvent* event) {
     if (event->type() == QEvent::FileOpen) {
         const auto* öffnen = static_cast<QFileOpenEvent*>(event);
         const QString pfad = öffnen->file();
-        Event_DocumentOpened(pfad.isEmpty() ? std::nullopt : std::optional<QString>(pfad));
+        sicher([&] { Event_DocumentOpened(pfad.isEmpty() ? std::nullopt : std::optional<QString>(pfad)); });
         return true;
     }
     return QApplication::event(event);
@@ -101,7 +113,7 @@ void App::SetzeHauptfenster(std::function<StavoraModell&()> zugang) {
 void App::ÜbernimmBefehlszeile(const QStringList& argumente) {
     for (int i = 1; i < argumente.size(); ++i) {
         const QString pfad = argumente.at(i);
-        QTimer::singleShot(0, this, [this, pfad] { Event_DocumentOpened(pfad); });
+        QTimer::singleShot(0, this, [this, pfad] { sicher([&] { Event_DocumentOpened(pfad); }); });
     }
 }
 

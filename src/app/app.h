@@ -11,9 +11,9 @@
 class StavoraModell;
 
 // The application object. Besides Qt's own duties it
-// - is the catch boundary of the event loop: an exception that leaves the handling of any
-//   event is shown as "Ein unerwarteter Fehler ist aufgetreten: " + detail, and the
-//   application runs on with its structure;
+// - is the last net of the event loop: an exception that leaves the handling of any event
+//   is shown as "Ein unerwarteter Fehler ist aufgetreten: " + detail, and the application
+//   runs on with its structure (every handler of ours catches its own before that);
 // - takes documents handed over by the system (QFileOpenEvent, or a path on the command line
 //   through Event_DocumentOpened) into the main window.
 class App : public QApplication {
@@ -39,7 +39,7 @@ public:
     void Event_DocumentOpened(const std::optional<QString>& pfad);
 
     // Files named on the command line (after the program itself) go the same way, each
-    // from the event loop, so that a failure meets the catch boundary.
+    // from the event loop, behind the same catch boundary as a handed-over document.
     void ÜbernimmBefehlszeile(const QStringList& argumente);
 
     // The main window accessor: returns the main window's model, creating and opening the
@@ -63,6 +63,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The catch boundary of the application's own handlers: a failure of f is shown like one
+    // that reached the event loop.
+    void sicher(const std::function<void()>& f);
     void MeldeFehler(const QString& detail);
 
     std::function<StavoraModell&()> hauptfenster_;

@@ -9,14 +9,15 @@ class StavoraModell;
 template <class Fenster>
 class EinzelnesFenster {
 public:
-    static Fenster* offen() { return offen_; }
+    // Set from the Fenster's constructor body to the end of its destructor body.
+    static Fenster* offen() { return static_cast<Fenster*>(offen_); }
 
     // Shows a new dialog modally over eltern and returns when it has closed. While one is open
     // it is raised instead and nothing else happens.
     static void Zeige(StavoraModell& m, QWidget* eltern) {
-        if (offen_ && offen_->isVisible()) {
-            offen_->raise();
-            offen_->activateWindow();
+        if (Fenster* offen = EinzelnesFenster::offen(); offen && offen->isVisible()) {
+            offen->raise();
+            offen->activateWindow();
             return;
         }
         Fenster fenster(m, eltern);
@@ -24,11 +25,13 @@ public:
     }
 
 protected:
-    EinzelnesFenster() { offen_ = static_cast<Fenster*>(this); }
+    // The base is registered, not the Fenster: while this runs, the Fenster does not exist yet
+    // (and no longer exists when the destructor runs), so it cannot be cast to.
+    EinzelnesFenster() { offen_ = this; }
     ~EinzelnesFenster() {
-        if (offen_ == static_cast<Fenster*>(this)) offen_ = nullptr;
+        if (offen_ == this) offen_ = nullptr;
     }
 
 private:
-    static inline Fenster* offen_ = nullptr;
+    static inline EinzelnesFenster* offen_ = nullptr;
 };

@@ -48,13 +48,13 @@ void KnotenBearbeitenFenster::_CreateControls0() {
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(7, 113, 87, 22);
     button1_->setDefault(true);
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1_Pressed(); });
+    connect(button1_, &QPushButton::clicked, this, [this] { FangeFehler(m_.dialog(), [this] { Button1_Pressed(); }); });
 
     button2_ = new QPushButton(QStringLiteral("Abbrechen"), this);
     button2_->setObjectName(QStringLiteral("Button2"));
     button2_->setGeometry(155, 113, 80, 22);
     button2_->setAutoDefault(false);
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2_Pressed(); });
+    connect(button2_, &QPushButton::clicked, this, [this] { FangeFehler(m_.dialog(), [this] { Button2_Pressed(); }); });
 
     setTabOrder(feld1_, feld2_);
     setTabOrder(feld2_, button1_);
@@ -86,7 +86,12 @@ bool KnotenBearbeitenFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         // or cancel button or move the focus, as in every dialog.
         if (IstDialogTaste(taste) || IstBearbeitungsKuerzel(taste)) return false;
         auto* feld = static_cast<QLineEdit*>(objekt);
-        return feld == feld1_ ? TextField1_KeyDown(feld, TastenText(taste)) : TextField2_KeyDown(feld, TastenText(taste));
+        bool schlucken = true;
+        FangeFehler(m_.dialog(), [&] {
+            schlucken = feld == feld1_ ? TextField1_KeyDown(feld, TastenText(taste))
+                                       : TextField2_KeyDown(feld, TastenText(taste));
+        });
+        return schlucken;
     }
     return QDialog::eventFilter(objekt, ereignis);
 }

@@ -43,7 +43,7 @@ protected:
         QWidget::showEvent(ereignis);
         if (!geoeffnet_) {
             geoeffnet_ = true;
-            f_.Canvas1_Opening();
+            f_.sicher([&] { f_.Canvas1_Opening(); });
         }
     }
     void paintEvent(QPaintEvent*) override {
@@ -52,17 +52,18 @@ protected:
     }
     void mousePressEvent(QMouseEvent* ereignis) override {
         const QPointF pos = ereignis->position();
-        f_.Canvas1_MouseDown(std::floor(pos.x()), std::floor(pos.y()), ereignis->button() == Qt::RightButton);
+        const bool rechts = ereignis->button() == Qt::RightButton;
+        f_.sicher([&] { f_.Canvas1_MouseDown(std::floor(pos.x()), std::floor(pos.y()), rechts); });
         ereignis->accept();
     }
     void mouseMoveEvent(QMouseEvent* ereignis) override {
         if (ereignis->buttons() == Qt::NoButton) return;
         const QPointF pos = ereignis->position();
-        f_.Canvas1_MouseDrag(std::floor(pos.x()), std::floor(pos.y()));
+        f_.sicher([&] { f_.Canvas1_MouseDrag(std::floor(pos.x()), std::floor(pos.y())); });
     }
     void mouseReleaseEvent(QMouseEvent* ereignis) override {
         const QPointF pos = ereignis->position();
-        f_.Canvas1_MouseUp(std::floor(pos.x()), std::floor(pos.y()));
+        f_.sicher([&] { f_.Canvas1_MouseUp(std::floor(pos.x()), std::floor(pos.y())); });
     }
     void contextMenuEvent(QContextMenuEvent* ereignis) override { ereignis->accept(); }
 
@@ -99,6 +100,8 @@ NeueKraftFenster::~NeueKraftFenster() {
     disconnect(winkel_, nullptr, this, nullptr);
 }
 
+bool NeueKraftFenster::sicher(const std::function<void()>& f) { return FangeFehler(m_.dialog(), f); }
+
 void NeueKraftFenster::_CreateControls0() {
     magnitude_ = NeuesFeld(this, QStringLiteral("TextFieldMagnitude"), QStringLiteral("Kraft"));
     magnitude_->setGeometry(91, 20, 159, 22);
@@ -115,14 +118,14 @@ void NeueKraftFenster::_CreateControls0() {
     button1_->setGeometry(8, 574, 104, 22);
     button1_->setFocusPolicy(Qt::NoFocus);
     button1_->setDefault(true);
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1_Pressed(); });
+    connect(button1_, &QPushButton::clicked, this, [this] { sicher([this] { Button1_Pressed(); }); });
 
     button2_ = new QPushButton(QStringLiteral("Abbrechen"), this);
     button2_->setObjectName(QStringLiteral("Button2"));
     button2_->setGeometry(124, 574, 80, 22);
     button2_->setFocusPolicy(Qt::NoFocus);
     button2_->setAutoDefault(false);
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2_Pressed(); });
+    connect(button2_, &QPushButton::clicked, this, [this] { sicher([this] { Button2_Pressed(); }); });
 
     label1_ = NeuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Kraftwert:"));
     label1_->setGeometry(20, 20, 59, 20);

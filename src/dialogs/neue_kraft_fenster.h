@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QFrame;
@@ -64,6 +65,8 @@ public:
     bool Canvas1_MouseDown(double x, double y, bool rechts);
     void Canvas1_MouseDrag(double x, double y);
     void Canvas1_MouseUp(double x, double y);
+    // Runs f as a catch boundary: an exception becomes the German error message.
+    bool sicher(const std::function<void()>& f);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;

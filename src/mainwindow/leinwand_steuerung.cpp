@@ -98,10 +98,10 @@ bool LeinwandSteuerung::maus(QEvent* ereignis) {
     }
     case QEvent::MouseMove:
         if (geste_ && (e->buttons() & gestenKnopf_)) {
-            const Qt::KeyboardModifiers t = tastenZustand ? tastenZustand() : Qt::NoModifier;
-            const Tastenzustand tasten{t.testFlag(Qt::ShiftModifier), t.testFlag(Qt::ControlModifier),
-                                       t.testFlag(Qt::AltModifier)};
             f_.sicher([&] {
+                const Qt::KeyboardModifiers t = tastenZustand ? tastenZustand() : Qt::NoModifier;
+                const Tastenzustand tasten{t.testFlag(Qt::ShiftModifier), t.testFlag(Qt::ControlModifier),
+                                           t.testFlag(Qt::AltModifier)};
                 Canvas1_MouseDrag(m, x, y, tasten, [this] {
                     if (f_.TextThreadLäuft()) f_.StoppeTextThread();
                 });
@@ -139,8 +139,8 @@ bool LeinwandSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
         // Qt counts a turn away from the user as positive; the handler takes it as negative.
         const qint64 dx = -e->angleDelta().x();
         const qint64 dy = -e->angleDelta().y();
-        const bool control = tastenZustand && tastenZustand().testFlag(Qt::ControlModifier);
         f_.sicher([&] {
+            const bool control = tastenZustand && tastenZustand().testFlag(Qt::ControlModifier);
             Canvas1_MouseWheel(f_.modell(), ganz(e->position().x()), ganz(e->position().y()), dx, dy, control);
         });
         e->accept();

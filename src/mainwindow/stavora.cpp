@@ -112,6 +112,10 @@ Stavora::Stavora(QWidget* eltern)
 }
 
 Stavora::~Stavora() {
+    // The canvas steering filters the window's own events too, and destroying the children
+    // (after this body and the members) still sends the window events: it goes while the
+    // window and its model are whole.
+    delete LeinwandSteuerung::von(*this);
     textThread_.StopUndWarte();
     m_.neuZeichnen = nullptr;
     m_.AktualisiereKomponentenListe = nullptr;

@@ -45,19 +45,19 @@ public:
         Parser parser = parser_;
         std::weak_ptr<TextThread*> selbst = selbst_;
         auto* faden = QThread::create([text, abbruch, lauf, ziel, parser, selbst]() {
-            Ergebnis ergebnis;
+            // Nothing may leave the thread: a failed parse or hand-over posts nothing, and the
+            // plain text stays in view.
             try {
-                ergebnis = parser(text, *abbruch);
+                Ergebnis ergebnis = parser(text, *abbruch);
+                if (abbruch->load() || !ziel) return;
+                QMetaObject::invokeMethod(
+                    ziel.data(),
+                    [selbst, lauf, ergebnis = std::move(ergebnis)]() mutable {
+                        if (auto t = selbst.lock()) (*t)->abliefern(lauf, std::move(ergebnis));
+                    },
+                    Qt::QueuedConnection);
             } catch (...) {
-                return;  // a failed parse posts nothing; the plain text stays in view
             }
-            if (abbruch->load() || !ziel) return;
-            QMetaObject::invokeMethod(
-                ziel.data(),
-                [selbst, lauf, ergebnis = std::move(ergebnis)]() mutable {
-                    if (auto t = selbst.lock()) (*t)->abliefern(lauf, std::move(ergebnis));
-                },
-                Qt::QueuedConnection);
         });
         läufe_.push_back({faden, abbruch});
         faden->start();

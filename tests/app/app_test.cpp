@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
+#include "widgets/fehlergrenze.h"
 #include "test_anwendung.h"
 
 #include <QFile>
@@ -109,14 +110,20 @@ TEST_F(AppTest, AnExceptionFromAnEventIsShownAndTheApplicationRunsOn) {
     EXPECT_EQ(gezeigt[3], QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Störung im Zeitgeber"));
 }
 
+// A slot is a catch boundary of its own: an exception unwinding through Qt's delivery of the
+// click would leave Qt's state behind (the event it built), so it is caught in the slot and
+// reported there; the application's last net never sees it.
 TEST_F(AppTest, AnExceptionFromAButtonsSlotIsCaughtAtTheClick) {
+    SkriptDialog dialog;
     QPushButton knopf(QStringLiteral("Rechne"));
     knopf.resize(80, 30);
     knopf.show();
     int geklickt = 0;
     QObject::connect(&knopf, &QPushButton::clicked, [&] {
-        ++geklickt;
-        throw std::runtime_error("Knoten existiert nicht.");
+        FangeFehler(dialog, [&] {
+            ++geklickt;
+            throw std::runtime_error("Knoten existiert nicht.");
+        });
     });
     for (int runde = 0; runde < 2; ++runde) {
         QMouseEvent drücken(QEvent::MouseButtonPress, QPointF(5, 5), knopf.mapToGlobal(QPointF(5, 5)),
@@ -124,11 +131,12 @@ TEST_F(AppTest, AnExceptionFromAButtonsSlotIsCaughtAtTheClick) {
         QMouseEvent loslassen(QEvent::MouseButtonRelease, QPointF(5, 5), knopf.mapToGlobal(QPointF(5, 5)),
                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&knopf, &drücken);
-        QCoreApplication::sendEvent(&knopf, &loslassen);
+        EXPECT_TRUE(QCoreApplication::sendEvent(&knopf, &loslassen));
     }
     EXPECT_EQ(geklickt, 2);  // the button still works after the first failure
-    ASSERT_EQ(gezeigt.size(), 2);
-    EXPECT_EQ(gezeigt[0], QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Knoten existiert nicht."));
+    ASSERT_EQ(dialog.meldungen().size(), 2);
+    EXPECT_EQ(dialog.meldungen()[0], QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Knoten existiert nicht."));
+    EXPECT_TRUE(gezeigt.isEmpty());
 }
 
 TEST_F(AppTest, AFaultWhileTheMessageIsShownOpensNoSecondMessage) {
@@ -177,6 +185,15 @@ TEST_F(AppTest, AFileOpenEventOfTheSystemReachesTheImport) {
     QFileOpenEvent nochEins(zweite);
     QCoreApplication::sendEvent(app, &nochEins);
     EXPECT_EQ(protokoll.filter(QStringLiteral("import:")).size(), 2);
+}
+
+// A handed-over document whose import fails: the application reports it where it handles the
+// event, and the event counts as taken.
+TEST_F(AppTest, AFailingImportOfAHandedOverDocumentIsReportedWhereTheEventIsHandled) {
+    app->DateiImportieren = [](StavoraModell&, const QString&) { throw std::runtime_error("Datenträger fehlt"); };
+    QFileOpenEvent öffnen(datei);
+    EXPECT_TRUE(QCoreApplication::sendEvent(app, &öffnen));
+    EXPECT_EQ(gezeigt, QStringList({QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Datenträger fehlt")}));
 }
 
 TEST_F(AppTest, DocumentsBeforeTheMainWindowWaitForIt) {

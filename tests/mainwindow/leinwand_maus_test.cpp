@@ -1,11 +1,17 @@
 // Canvas1 of the real main window driven with QTest mouse, wheel and key events: selecting,
 // joining, Alt chaining, node drags with snapping and Shift/Control, the support turn, panning,
 // the wheel zoom and the space key.
+#include "app/app.h"
 #include "leinwand_test_basis.h"
 #include "solver/berechne_alles.h"
+#include "widgets/ankerflaeche.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTextEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -266,6 +272,76 @@ TEST_F(LeinwandMaus, FehlerImHandlerWirdGemeldet) {
     ASSERT_FALSE(dialog.meldungen().isEmpty());
     EXPECT_TRUE(dialog.meldungen().back().endsWith(QStringLiteral("Testfehler")));
     EXPECT_FALSE(steuerung()->gesteAktiv());
+}
+
+// Reading the held keys is part of the handler: a failure there is reported by the window
+// like any other and never reaches Qt's event delivery (the application's last net).
+TEST_F(LeinwandMaus, FehlerBeimLesenDerTastenBleibtImHandler) {
+    App& app = App::Instanz();
+    const auto alteAnzeige = app.ZeigeFehler;
+    QStringList amLetztenNetz;
+    app.ZeigeFehler = [&](const QString& text) { amLetztenNetz << text; };
+    const qint64 a = knoten(40, 40);
+    klicke(QPoint(40, 40));
+
+    struct Fall {
+        const char* geste;
+        std::function<void()> auslösen;
+    };
+    const Fall fälle[] = {
+        {"Ziehen", [&] {
+             drücke(QPoint(40, 40));
+             ziehe(QPoint(80, 40));
+         }},
+        {"Rad", [&] { rad(QPoint(40, 40), 120, Qt::ControlModifier); }},
+        {"Bewegen", [&] { bewege(QPoint(200, 200)); }},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.geste);
+        dialog.leeren();
+        steuerung()->tastenZustand = []() -> Qt::KeyboardModifiers { throw std::runtime_error("Tastatur fehlt"); };
+        fall.auslösen();
+        EXPECT_EQ(dialog.meldungen(),
+                  QStringList{QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Tastatur fehlt")});
+        EXPECT_TRUE(amLetztenNetz.isEmpty()) << amLetztenNetz.join('\n').toStdString();
+        steuerung()->tastenZustand = [] { return Qt::KeyboardModifiers(); };
+        lasse(QPoint(80, 40));
+        amLetztenNetz.clear();
+    }
+    // The canvas works on.
+    EXPECT_FALSE(steuerung()->gesteAktiv());
+    ansicht(1.0, 0.0, 0.0);
+    klicke(QPoint(300, 300));
+    EXPECT_EQ(m().selectedNodeID, -1);
+    klicke(QPoint(static_cast<int>(m().node.at(a).x), static_cast<int>(m().node.at(a).z)));
+    EXPECT_EQ(m().selectedNodeID, a);
+    app.ZeigeFehler = alteAnzeige;
+}
+
+// Destroying the window's children still sends the window events, and the canvas steering
+// also filters the window's own keys: it must be gone before the window stops being whole.
+TEST(LeinwandSteuerungLebensdauer, TastenBeimAbbauDesFenstersErreichenKeinenHandler) {
+    GuiApp();
+    SkriptDialog dialog;
+    auto* fenster = new Stavora;
+    fenster->modell().setzeDialog(&dialog);
+    fenster->modell().SchliessenErlaubt = true;
+    fenster->modell().ZoomFactor = 3.0;
+    QPointer<LeinwandSteuerung> steuerung = LeinwandSteuerung::von(*fenster);
+    ASSERT_NE(steuerung, nullptr);
+    QWidget* alsWidget = fenster;
+    // A control that goes with the window's children and presses space on its way out.
+    auto* letzter = new QWidget(fenster->Inhalt());
+    int gesendet = 0;
+    QObject::connect(letzter, &QObject::destroyed, [&] {
+        QKeyEvent leertaste(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(alsWidget, &leertaste);
+        ++gesendet;
+    });
+    delete fenster;
+    EXPECT_EQ(gesendet, 1);
+    EXPECT_TRUE(steuerung.isNull());
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
 }
 
 }  // namespace
