@@ -274,7 +274,7 @@ void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergeb
 void Stavora::wendeStilAn(const Stilbereich& bereich) {
     if (!bereich.properties) return;
     // The area holds tagFormatierungText; the runs count its characters.
-    const auto [anfang, länge] = Utf16Bereich(tagFormatierungText, bereich);
+    const auto [anfang, länge] = Utf16Bereich(Utf16Positionen(tagFormatierungText), bereich);
     QTextCursor c(textStyled_->document());
     const int ende = textStyled_->document()->characterCount() - 1;
     const int von = std::clamp(anfang, 0, std::max(0, ende));
