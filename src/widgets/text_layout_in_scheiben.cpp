@@ -23,19 +23,23 @@ TextLayoutInScheiben::TextLayoutInScheiben(std::vector<QTextEdit*> bereiche, std
     takt_.setInterval(0);
     connect(&takt_, &QTimer::timeout, this, [this] { scheibe(); });
     for (QTextEdit* t : bereiche) {
-        bereiche_.emplace_back().textEdit = t;
-        t->viewport()->installEventFilter(this);
+        Bereich& b = bereiche_.emplace_back();
+        b.textEdit = t;
+        b.viewport = t->viewport();
+        b.viewport->installEventFilter(this);
         verbinde(bereiche_.back());
     }
 }
 
 TextLayoutInScheiben::~TextLayoutInScheiben() {
-    for (Bereich& b : bereiche_)
+    for (Bereich& b : bereiche_) {
         if (b.layout) b.layout->removeEventFilter(this);
+        if (b.viewport) b.viewport->removeEventFilter(this);
+    }
 }
 
 void TextLayoutInScheiben::verbinde(Bereich& b) {
-    if (b.dokument == b.textEdit->document()) return;
+    if (!b.textEdit || b.dokument == b.textEdit->document()) return;
     if (b.layout) b.layout->removeEventFilter(this);
     b.dokument = b.textEdit->document();
     b.layout = b.dokument->documentLayout();
@@ -82,7 +86,7 @@ bool TextLayoutInScheiben::eventFilter(QObject* objekt, QEvent* ereignis) {
             }
             return true;
         }
-        if (ereignis->type() == QEvent::Resize && objekt == b.textEdit->viewport()) {
+        if (ereignis->type() == QEvent::Resize && objekt == b.viewport) {
             // A new width lays the whole document out anew, from its start.
             const auto* r = static_cast<QResizeEvent*>(ereignis);
             if (r->oldSize().width() != r->size().width()) b.position = 0;
@@ -103,6 +107,10 @@ void TextLayoutInScheiben::scheibe() {
     const auto anfang = std::chrono::steady_clock::now();
     for (Bereich& b : bereiche_) {
         if (!b.offen) continue;
+        if (!b.textEdit) {
+            b.offen = false;
+            continue;
+        }
         if (!b.layout || b.textEdit->document() != b.dokument) {
             verbinde(b);  // a new document came without notice
             break;

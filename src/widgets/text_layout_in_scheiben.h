@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <chrono>
@@ -9,7 +10,6 @@
 
 class QAbstractTextDocumentLayout;
 class QTextDocument;
-class QTextEdit;
 
 // Qt lays out the rest of a text area's document in the background, in steps that grow to
 // 200,000 characters: on a solution text of several MB each step keeps the GUI thread for
@@ -37,7 +37,8 @@ protected:
 
 private:
     struct Bereich {
-        QTextEdit* textEdit = nullptr;
+        QPointer<QTextEdit> textEdit;
+        QPointer<QWidget> viewport;
         QPointer<QTextDocument> dokument;
         QPointer<QAbstractTextDocumentLayout> layout;
         int position = 0;      // laid out up to here
