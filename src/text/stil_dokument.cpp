@@ -224,7 +224,8 @@ StilDokumentBau::StilDokumentBau(QString plainText, Stilplan plan, const QTextDo
         dokument_->setDefaultCursorMoveStyle(vorbild->defaultCursorMoveStyle());
     }
     cursor_ = QTextCursor(dokument_.get());
-    mitCR_ = text_.contains(u'\r');
+    // Fewer document positions than UTF-16 units: the text holds CR LF pairs.
+    mitCRLF_ = plan_.dokumentLänge != text_.size();
 }
 
 StilDokumentBau::~StilDokumentBau() = default;
@@ -238,7 +239,7 @@ bool StilDokumentBau::weiter(std::chrono::nanoseconds zeit) {
     do {
         const Stilabschnitt& a = plan_.abschnitte[nächster_];
         qsizetype bis = quelle_ + (a.ende - position_);
-        if (mitCR_) {
+        if (mitCRLF_) {
             bis = quelle_;
             for (int p = position_; p < a.ende; ++p) bis += (z[bis] == u'\r' && bis + 1 < n && z[bis + 1] == u'\n') ? 2 : 1;
         }

@@ -72,7 +72,7 @@ private:
     std::size_t nächster_ = 0;  // next stretch to write
     qsizetype quelle_ = 0;      // UTF-16 position in text_ where it starts
     int position_ = 0;          // document position where it starts
-    bool mitCR_ = false;        // text_ holds a CR: a CR LF pair is one document position
+    bool mitCRLF_ = false;      // a CR LF pair is one document position
 };
 
 // The whole styled document of a plain text and its runs at once (for tools and benchmarks).
