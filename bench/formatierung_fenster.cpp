@@ -4,12 +4,15 @@
 // way (a 5 ms timer records the gaps between its ticks) and the time until the process is
 // idle again (text layout included). Runs offscreen unless a platform is given.
 //
-//   bench_formatierung_fenster [--knoten 11,1001,10001] [--grenze SEKUNDEN]
+//   bench_formatierung_fenster [--knoten 11,1001,10001] [--grenze SEKUNDEN] [--einzeln]
+//
+// --einzeln lists on stderr every event that keeps the GUI thread longer than 20 ms.
 
 #include "app/toolbar1.h"
 #include "mainwindow/stavora.h"
 #include "model/benutzerdialog.h"
 #include "model/stavora_modell.h"
+#include "support/warren_traeger.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,39 +43,41 @@ struct ZählenderDialog : StummerDialog {
     }
 };
 
-// A Warren truss of `felder` panels: 2 x felder + 1 nodes, 4 x felder - 1 bars, a fixed and a
-// roller support at the ends of the lower chord and 10 kN downwards on every upper node.
-void BaueWarrenträger(StavoraModell& m, int felder) {
-    m.node.clear();
-    m.beams.clear();
-    for (int i = 0; i <= felder; ++i) {
-        KnotenDaten k;
-        k.x = 160.0 * i;
-        k.support = i == 0 ? QStringLiteral("festlager_unten") : i == felder ? QStringLiteral("loslager_unten") : QString();
-        m.node.insert_or_assign(i, k);
+// Times every event delivery on the GUI thread. The longest since the last reset is kept
+// without the paints of the canvas inside it (the drawing of the structure is timed on its
+// own elsewhere). With --einzeln every delivery longer than 20 ms is listed, with its
+// receiver and event type, and every paint inside one longer than 10 ms.
+struct MessendeApp : QApplication {
+    using QApplication::QApplication;
+    bool einzeln = false;
+    int tiefe = 0;
+    qint64 zeichnungNs = 0;  // canvas paints inside the current delivery
+    qint64 längsteNs = 0;
+    bool notify(QObject* empfänger, QEvent* ereignis) override {
+        const bool leinwand = ereignis->type() == QEvent::Paint && empfänger->objectName() == u"Canvas1";
+        if (tiefe > 0 && ereignis->type() != QEvent::Paint) return QApplication::notify(empfänger, ereignis);
+        const char* klasse = empfänger->metaObject()->className();
+        const int typ = ereignis->type();
+        QElapsedTimer t;
+        t.start();
+        const int vorher = tiefe++;
+        if (vorher == 0) zeichnungNs = 0;
+        const bool r = QApplication::notify(empfänger, ereignis);
+        tiefe = vorher;
+        const qint64 ns = t.nsecsElapsed();
+        if (leinwand) zeichnungNs += ns;
+        if (tiefe == 0) längsteNs = std::max(längsteNs, ns - zeichnungNs);
+        if (einzeln && ns > (tiefe > 0 ? 10'000'000 : 20'000'000))
+            std::fprintf(stderr, "  Ereignis %d an %s (%s): %lld ms\n", typ, klasse,
+                         qPrintable(empfänger->objectName()), static_cast<long long>(ns / 1'000'000));
+        return r;
     }
-    for (int i = 0; i < felder; ++i) {
-        KnotenDaten k;
-        k.x = 80.0 + 160.0 * i;
-        k.z = -120.0;
-        k.forces.push_back({i, 10.0, 90.0, {}});
-        m.node.insert_or_assign(felder + 1 + i, k);
+    double längsteMs() {
+        const double ms = static_cast<double>(längsteNs) / 1e6;
+        längsteNs = 0;
+        return ms;
     }
-    qint64 stab = 0;
-    auto verbinde = [&](qint64 a, qint64 b) {
-        StabDaten s;
-        s.node1 = a;
-        s.node2 = b;
-        m.beams.insert_or_assign(stab++, s);
-    };
-    for (int i = 0; i < felder; ++i) verbinde(i, i + 1);
-    for (int i = 0; i + 1 < felder; ++i) verbinde(felder + 1 + i, felder + 2 + i);
-    for (int i = 0; i < felder; ++i) {
-        verbinde(i, felder + 1 + i);
-        verbinde(felder + 1 + i, i + 1);
-    }
-    m.AktualisierenAlleElemente();
-}
+};
 
 double CpuSekunden() {
     rusage r{};
@@ -129,15 +134,18 @@ struct Zeile {
     qsizetype zeichen = 0;
     std::size_t läufe = 0;
     double rechnenS = 0.0;
+    double übergabeS = -1.0;    // the worker's result taken over (the timer starts), after the calculation
     double formatiertS = -1.0;  // after the calculation; -1: not within the limit
     double angewendet = 0.0;    // share of the runs in the styled area at the limit
     double pauseMs = 0.0;
+    double ereignisMs = 0.0;  // longest event without the canvas paints
     double ruheS = -1.0;  // after the styled text came into view
     double pauseDanachMs = 0.0;
+    double ereignisDanachMs = 0.0;
     int meldungen = 0;
 };
 
-Zeile Miss(int knoten, int grenzeS) {
+Zeile Miss(MessendeApp& app, int knoten, int grenzeS) {
     Zeile z;
     z.knoten = knoten;
     QElapsedTimer uhr;
@@ -160,10 +168,16 @@ Zeile Miss(int knoten, int grenzeS) {
     z.rechnenS = static_cast<double>(nachRechnen - vorRechnen) / 1e9;
     z.zeichen = w.TextAreaNormal()->document()->characterCount();
     pausen.zurücksetzen();
+    app.längsteMs();
 
-    auto formatiert = [&] { return w.TextAreaStyled()->isVisible() && !w.FormatierungsTimer()->isActive(); };
+    qint64 übergabeNs = -1;
+    auto formatiert = [&] {
+        if (übergabeNs < 0 && w.FormatierungsTimer()->isActive()) übergabeNs = uhr.nsecsElapsed();
+        return w.TextAreaStyled()->isVisible() && !w.FormatierungsTimer()->isActive();
+    };
     const bool geschafft = LaufeBis(formatiert, uhr, static_cast<qint64>(grenzeS) * 1000);
     z.pauseMs = pausen.längsteMs();
+    z.ereignisMs = app.längsteMs();
     z.läufe = w.tagFormatierungRänge.size();
     z.meldungen = dialog.meldungen;
     if (!geschafft) {
@@ -172,6 +186,7 @@ Zeile Miss(int knoten, int grenzeS) {
         return z;
     }
     z.formatiertS = static_cast<double>(sicht.gezeigtNs - nachRechnen) / 1e9;
+    if (übergabeNs >= 0) z.übergabeS = static_cast<double>(übergabeNs - nachRechnen) / 1e9;
     z.angewendet = 1.0;
 
     // Idle: less than 5 % of a core in 500 ms.
@@ -188,6 +203,7 @@ Zeile Miss(int knoten, int grenzeS) {
         }
     }
     z.pauseDanachMs = pausen.längsteMs();
+    z.ereignisDanachMs = app.längsteMs();
     w.modell().SchliessenErlaubt = true;
     return z;
 }
@@ -198,27 +214,32 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<int> größen{11, 1001, 10001};
     int grenzeS = 120;
+    bool einzeln = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--knoten") && i + 1 < argc) {
             größen.clear();
             for (const QString& t : QString::fromLocal8Bit(argv[++i]).split(u',', Qt::SkipEmptyParts))
                 if (t.toInt() >= 3) größen.push_back(t.toInt() | 1);
+        } else if (!std::strcmp(argv[i], "--einzeln")) {
+            einzeln = true;
         } else if (!std::strcmp(argv[i], "--grenze") && i + 1 < argc) {
             grenzeS = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::printf("Aufruf: %s [--knoten 11,1001,10001] [--grenze SEKUNDEN]\n", argv[0]);
+            std::printf("Aufruf: %s [--knoten 11,1001,10001] [--grenze SEKUNDEN] [--einzeln]\n", argv[0]);
             return 2;
         }
     }
-    QApplication app(argc, argv);
+    MessendeApp app(argc, argv);
+    app.einzeln = einzeln;
 
     std::printf("Hauptfenster (%s), Warren-Träger, \"Rechne\"; Grenze %d s je Abschnitt\n",
                 qPrintable(QGuiApplication::platformName()), grenzeS);
-    std::printf("%7s %10s %8s %10s %14s %12s %10s %14s\n", "Knoten", "Zeichen", "Läufe", "Rechnen",
+    std::printf("%7s %10s %8s %9s %9s %14s %15s %9s %15s\n", "Knoten", "Zeichen", "Läufe", "Rechnen", "Übergabe",
                 "formatiert", "Pause max", "Ruhe", "Pause danach");
-    std::printf("%7s %10s %8s %10s %14s %12s %10s %14s\n", "", "", "", "[s]", "nach [s]", "[ms]", "nach [s]", "[ms]");
+    std::printf("%7s %10s %8s %9s %9s %14s %15s %9s %15s\n", "", "", "", "[s]", "nach [s]", "nach [s]", "[ms] (o. Z.)",
+                "nach [s]", "[ms] (o. Z.)");
     for (int n : größen) {
-        const Zeile z = Miss(n, grenzeS);
+        const Zeile z = Miss(app, n, grenzeS);
         char formatiert[32], ruhe[32];
         if (z.formatiertS >= 0.0)
             std::snprintf(formatiert, sizeof formatiert, "%.3f", z.formatiertS);
@@ -228,13 +249,23 @@ int main(int argc, char** argv) {
             std::snprintf(ruhe, sizeof ruhe, "%.2f", z.ruheS);
         else
             std::snprintf(ruhe, sizeof ruhe, "-");
-        std::printf("%7d %10lld %8zu %10.3f %14s %12.1f %10s %14.1f%s\n", z.knoten, static_cast<long long>(z.zeichen),
-                    z.läufe, z.rechnenS, formatiert, z.pauseMs, ruhe, z.pauseDanachMs,
+        char pause[32], pauseDanach[32];
+        std::snprintf(pause, sizeof pause, "%.0f (%.0f)", z.pauseMs, z.ereignisMs);
+        std::snprintf(pauseDanach, sizeof pauseDanach, "%.0f (%.0f)", z.pauseDanachMs, z.ereignisDanachMs);
+        char übergabe[32] = "-";
+        if (z.übergabeS >= 0.0) std::snprintf(übergabe, sizeof übergabe, "%.3f", z.übergabeS);
+        std::printf("%7d %10lld %8zu %9.3f %9s %14s %15s %9s %15s%s\n", z.knoten, static_cast<long long>(z.zeichen),
+                    z.läufe, z.rechnenS, übergabe, formatiert, pause, ruhe, pauseDanach,
                     z.meldungen ? "  (mit Meldungen)" : "");
         std::fflush(stdout);
     }
-    std::printf("\n\"formatiert nach\": von der Rückkehr aus \"Rechne\" (Text ohne Tags sichtbar) bis der formatierte\n"
-                "Text sichtbar ist; \"Pause max\": längste Lücke der GUI dazwischen; \"Ruhe nach\": bis der Prozess\n"
-                "danach weniger als 5 %% eines Kerns braucht (Textlayout inbegriffen).\n");
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    std::printf("\n\"Rechnen\": \"Rechne\" bis zur Rückkehr, der Text ohne Tags sichtbar; \"Übergabe nach\": von da bis\n"
+                "das Ergebnis des Workers übernommen ist (der Timer läuft an); \"formatiert nach\": bis der formatierte\n"
+                "Text sichtbar ist; \"Pause max\": längste Lücke der GUI dazwischen, in Klammern das\n"
+                "längste Ereignis ohne das Zeichnen der Leinwand; \"Ruhe nach\": bis der Prozess danach weniger als 5 %%\n"
+                "eines Kerns braucht (Textlayout inbegriffen). Höchster Speicher des Prozesses: %ld MB.\n",
+                r.ru_maxrss / 1024);
     return 0;
 }
