@@ -131,11 +131,26 @@ Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& st
         if (!b.properties) continue;
         const Tagdefinition& t = *b.properties;
         Laufstil& s = stile[i];
-        if (t.bold) s.maske |= 1u << kFett, s.fett = *t.bold;
-        if (t.size) s.maske |= 1u << kGröße, s.größe = *t.size;
-        if (t.underline) s.maske |= 1u << kUnterstrichen, s.unterstrichen = *t.underline;
-        if (t.italic) s.maske |= 1u << kKursiv, s.kursiv = *t.italic;
-        if (t.color) s.maske |= 1u << kFarbe, s.farbe = farben.nummer(b.color);
+        if (t.bold) {
+            s.maske |= 1u << kFett;
+            s.fett = *t.bold;
+        }
+        if (t.size) {
+            s.maske |= 1u << kGröße;
+            s.größe = *t.size;
+        }
+        if (t.underline) {
+            s.maske |= 1u << kUnterstrichen;
+            s.unterstrichen = *t.underline;
+        }
+        if (t.italic) {
+            s.maske |= 1u << kKursiv;
+            s.kursiv = *t.italic;
+        }
+        if (t.color) {
+            s.maske |= 1u << kFarbe;
+            s.farbe = farben.nummer(b.color);
+        }
         if (s.maske == 0) continue;
         const auto [anfang, breite] = Utf16Bereich(positionen, b);
         const int von = std::clamp(anfang, 0, länge);

@@ -25,7 +25,8 @@ class QTextDocument;
 
 // Document positions: UTF-16 positions of the plain text, except that a CR LF pair is one
 // position, since the document turns it into one block separator. A run covers the UTF-16
-// range of its characters, clipped to the document; runs of no width change nothing.
+// positions of its characters taken as document positions (as the text area has always
+// applied them), clipped to the document; runs of no width change nothing.
 
 struct Stilabschnitt {
     int ende = 0;    // document position behind the stretch; the next one starts there
@@ -38,10 +39,11 @@ struct Stilplan {
     int dokumentLänge = 0;
 };
 
-// The stretches of `plainText` and their final formats after `styles` in list order.
-// Linear in the text and the runs apart from the sort of the run ends (a radix sort).
-// Pure: a worker thread may call it; it gives up with an empty plan as soon as
-// `abbrechen` is set.
+// The stretches of `plainText` and their final formats after `styles` in list order: one
+// pass over the text, a radix sort of the runs' ends and one sweep over them, keeping per
+// style a heap of the runs that cover the current position (as deep as the tags nest).
+// Pure: a worker thread may call it; it gives up with an empty plan as soon as `abbrechen`
+// is set.
 Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& styles,
                     const QTextCharFormat& basis = QTextCharFormat(),
                     const std::atomic<bool>* abbrechen = nullptr);
