@@ -53,7 +53,13 @@ struct MessendeApp : QApplication {
     int tiefe = 0;
     qint64 zeichnungNs = 0;  // canvas paints inside the current delivery
     qint64 längsteNs = 0;
+    // The worker's result reaches the window as a queued call: the first one after a reset.
+    QObject* fenster = nullptr;
+    const QElapsedTimer* uhr = nullptr;
+    qint64 übergabeNs = -1;
     bool notify(QObject* empfänger, QEvent* ereignis) override {
+        if (empfänger == fenster && ereignis->type() == QEvent::MetaCall && übergabeNs < 0 && uhr)
+            übergabeNs = uhr->nsecsElapsed();
         const bool leinwand = ereignis->type() == QEvent::Paint && empfänger->objectName() == u"Canvas1";
         if (tiefe > 0 && ereignis->type() != QEvent::Paint) return QApplication::notify(empfänger, ereignis);
         const char* klasse = empfänger->metaObject()->className();
@@ -134,7 +140,7 @@ struct Zeile {
     qsizetype zeichen = 0;
     std::size_t läufe = 0;
     double rechnenS = 0.0;
-    double übergabeS = -1.0;    // the worker's result taken over (the timer starts), after the calculation
+    double übergabeS = -1.0;    // the worker's result reaches the window, after the calculation
     double formatiertS = -1.0;  // after the calculation; -1: not within the limit
     double angewendet = 0.0;    // share of the runs in the styled area at the limit
     double pauseMs = 0.0;
@@ -169,24 +175,25 @@ Zeile Miss(MessendeApp& app, int knoten, int grenzeS) {
     z.zeichen = w.TextAreaNormal()->document()->characterCount();
     pausen.zurücksetzen();
     app.längsteMs();
+    app.fenster = &w;
+    app.uhr = &uhr;
+    app.übergabeNs = -1;
 
-    qint64 übergabeNs = -1;
-    auto formatiert = [&] {
-        if (übergabeNs < 0 && w.FormatierungsTimer()->isActive()) übergabeNs = uhr.nsecsElapsed();
-        return w.TextAreaStyled()->isVisible() && !w.FormatierungsTimer()->isActive();
-    };
+    auto formatiert = [&] { return w.TextAreaStyled()->isVisible() && !w.FormatierungsTimer()->isActive(); };
     const bool geschafft = LaufeBis(formatiert, uhr, static_cast<qint64>(grenzeS) * 1000);
     z.pauseMs = pausen.längsteMs();
     z.ereignisMs = app.längsteMs();
     z.läufe = w.tagFormatierungRänge.size();
     z.meldungen = dialog.meldungen;
     if (!geschafft) {
+        app.fenster = nullptr;
         z.angewendet = z.läufe ? static_cast<double>(w.tagFormatierungIndex) / static_cast<double>(z.läufe) : 0.0;
         w.modell().SchliessenErlaubt = true;
         return z;
     }
     z.formatiertS = static_cast<double>(sicht.gezeigtNs - nachRechnen) / 1e9;
-    if (übergabeNs >= 0) z.übergabeS = static_cast<double>(übergabeNs - nachRechnen) / 1e9;
+    if (app.übergabeNs >= 0) z.übergabeS = static_cast<double>(app.übergabeNs - nachRechnen) / 1e9;
+    app.fenster = nullptr;
     z.angewendet = 1.0;
 
     // Idle: less than 5 % of a core in 500 ms.
@@ -262,7 +269,7 @@ int main(int argc, char** argv) {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     std::printf("\n\"Rechnen\": \"Rechne\" bis zur Rückkehr, der Text ohne Tags sichtbar; \"Übergabe nach\": von da bis\n"
-                "das Ergebnis des Workers übernommen ist (der Timer läuft an); \"formatiert nach\": bis der formatierte\n"
+                "das Ergebnis des Workers beim Fenster ankommt; \"formatiert nach\": bis der formatierte\n"
                 "Text sichtbar ist; \"Pause max\": längste Lücke der GUI dazwischen, in Klammern das\n"
                 "längste Ereignis ohne das Zeichnen der Leinwand; \"Ruhe nach\": bis der Prozess danach weniger als 5 %%\n"
                 "eines Kerns braucht (Textlayout inbegriffen). Höchster Speicher des Prozesses: %ld MB.\n",
