@@ -185,15 +185,14 @@ Zeile Miss(MessendeApp& app, int knoten, int grenzeS) {
     z.ereignisMs = app.längsteMs();
     z.läufe = w.tagFormatierungRänge.size();
     z.meldungen = dialog.meldungen;
+    if (app.übergabeNs >= 0) z.übergabeS = static_cast<double>(app.übergabeNs - nachRechnen) / 1e9;
+    app.fenster = nullptr;
     if (!geschafft) {
-        app.fenster = nullptr;
         z.angewendet = z.läufe ? static_cast<double>(w.tagFormatierungIndex) / static_cast<double>(z.läufe) : 0.0;
         w.modell().SchliessenErlaubt = true;
         return z;
     }
     z.formatiertS = static_cast<double>(sicht.gezeigtNs - nachRechnen) / 1e9;
-    if (app.übergabeNs >= 0) z.übergabeS = static_cast<double>(app.übergabeNs - nachRechnen) / 1e9;
-    app.fenster = nullptr;
     z.angewendet = 1.0;
 
     // Idle: less than 5 % of a core in 500 ms.
