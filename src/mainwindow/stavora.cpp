@@ -18,6 +18,7 @@
 #include "fileio/datei_importieren.h"
 #include "widgets/ankerflaeche.h"
 #include "widgets/fehlergrenze.h"
+#include "widgets/text_layout_in_scheiben.h"
 #include "model/komponenten_liste.h"
 #include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
@@ -35,7 +36,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextCharFormat>
-#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -97,10 +98,18 @@ Stavora::Stavora(QWidget* eltern)
       m_(&dialog_),
       textThread_(
           this,
-          [](const QString& text, const std::atomic_bool& abbruch) { return VerarbeiteTextformatierung(text, abbruch); },
-          [this](qint64 lauf, std::optional<Formatierungsergebnis> ergebnis) {
-              if (!ergebnis) return;
-              sicher([&] { TextThread_UserInterfaceUpdate(lauf, std::move(*ergebnis)); });
+          [](const QString& text, const std::atomic_bool& abbruch) -> std::optional<Formatierungslauf> {
+              auto ergebnis = VerarbeiteTextformatierung(text, abbruch);
+              if (!ergebnis) return std::nullopt;
+              // The formats of the stretches are pure work on the result: the worker does it.
+              Stilplan plan = PlaneStile(ergebnis->plainText, ergebnis->styles, QTextCharFormat(), &abbruch);
+              return Formatierungslauf{std::move(*ergebnis), std::move(plan)};
+          },
+          [this](qint64 lauf, std::optional<Formatierungslauf> lieferung) {
+              if (!lieferung) return;
+              sicher([&] {
+                  TextThread_UserInterfaceUpdate(lauf, std::move(lieferung->ergebnis), std::move(lieferung->plan));
+              });
           }) {
     if (!g_instanz) g_instanz = this;
     setWindowTitle(QStringLiteral("Stavora"));
@@ -117,6 +126,8 @@ Stavora::~Stavora() {
     // window and its model are whole.
     delete LeinwandSteuerung::von(*this);
     textThread_.StopUndWarte();
+    delete textLayout_;  // before the text areas it watches
+    textLayout_ = nullptr;
     m_.neuZeichnen = nullptr;
     m_.AktualisiereKomponentenListe = nullptr;
     // The list outlives the model (it goes with the window's children); it must not reach it.
@@ -186,11 +197,16 @@ void Stavora::erstelleSteuerelemente() {
 
     formatierungsTimer_ = new QTimer(this);
     formatierungsTimer_->setObjectName(QStringLiteral("FormatierungsTimer"));
-    formatierungsTimer_->setInterval(10);
+    // Builds the styled document a slice per tick, the slices back to back; between two of
+    // them the window handles what came in.
+    formatierungsTimer_->setInterval(0);
 
     textNormal_ = neueTextArea(nullptr);
     textNormal_->setObjectName(QStringLiteral("TextAreaNormal"));
     inhalt_->setzeAn(textNormal_, QRect(0, 428, 801, 272), {true, false, true, true});
+
+    // Long texts are laid out a slice at a time, the styled area before the plain one.
+    textLayout_ = new TextLayoutInScheiben({textStyled_, textNormal_}, std::chrono::milliseconds(12), this);
 
     // Both areas are visible and empty at start; the styled one lies in front.
     textStyled_->raise();
@@ -266,64 +282,75 @@ void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
 }
 
 void Stavora::starteFormatierung(const QString& ausgabestring) {
-    // Styles of an earlier text still being applied would show that text over the new one
-    // when they finish first; the new result starts the timer again.
-    formatierungsTimer_->stop();
-    tagFormatierungRänge.clear();
-    tagFormatierungIndex = 0;
+    // A styled document of an earlier text still being built would show that text over the
+    // new one when it is done first; the new result starts the timer again.
+    verwerfeFormatierung();
     textThread_.Start(ausgabestring);
 }
 
 void Stavora::zeigeEingabefehler(const QString& meldung) {
     // Nothing of an earlier run may cover the message: its worker, its result still on the
-    // way and the styles the timer would still lay over the text.
+    // way and the styled document the timer would still put in its place.
     textThread_.Stop();
-    formatierungsTimer_->stop();
-    tagFormatierungRänge.clear();
-    tagFormatierungIndex = 0;
+    verwerfeFormatierung();
     setzeSchlicht(textStyled_, meldung);
     textStyled_->setVisible(true);
-    textNormal_->setVisible(false);
+    verbergeTextOhneTags();
 }
 
-void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergebnis) {
+void Stavora::verbergeTextOhneTags() {
+    textNormal_->setVisible(false);
+    // Out of view until the next solution brings its own text: the area lets go of this one
+    // (a turn of the event loop later), so that a long text is not laid out in vain.
+    if (!textNormal_->document()->isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (!textNormal_->isVisible()) textNormal_->clear();
+        });
+}
+
+void Stavora::verwerfeFormatierung() {
+    formatierungsTimer_->stop();
+    stilBau_.reset();
+    tagFormatierungRänge.clear();
+    tagFormatierungIndex = 0;
+    textLayout_->pausiere(false);
+}
+
+// The styles go in all at once: the document is built with every stretch in its final
+// format, a slice per tick, while the plain text stays in view; the area's text is replaced
+// only by the complete document (a new text never inherits the formats of the old one).
+void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergebnis, std::optional<Stilplan> plan) {
     tagFormatierungText = std::move(ergebnis.plainText);
     tagFormatierungRänge = std::move(ergebnis.styles);
     tagFormatierungIndex = 0;
-    setzeSchlicht(textStyled_, tagFormatierungText);
+    if (!plan) plan = PlaneStile(tagFormatierungText, tagFormatierungRänge);
+    stilBau_ = std::make_unique<StilDokumentBau>(tagFormatierungText, std::move(*plan), textStyled_->document());
+    textLayout_->pausiere(true);  // the plain text's layout waits for the styled document
     formatierungsTimer_->start();
 }
 
-void Stavora::wendeStilAn(const Stilbereich& bereich) {
-    if (!bereich.properties) return;
-    // The area holds tagFormatierungText; the runs count its characters.
-    const auto [anfang, länge] = Utf16Bereich(tagFormatierungText, bereich);
-    QTextCursor c(textStyled_->document());
-    const int ende = textStyled_->document()->characterCount() - 1;
-    const int von = std::clamp(anfang, 0, std::max(0, ende));
-    const int bis = std::clamp(anfang + länge, von, std::max(0, ende));
-    c.setPosition(von);
-    c.setPosition(bis, QTextCursor::KeepAnchor);
-    const Tagdefinition& t = *bereich.properties;
-    QTextCharFormat f;
-    if (t.bold) f.setFontWeight(*t.bold ? QFont::Bold : QFont::Normal);
-    if (t.size) f.setFontPointSize(*t.size);
-    if (t.underline) f.setFontUnderline(*t.underline);
-    if (t.italic) f.setFontItalic(*t.italic);
-    if (t.color) f.setForeground(bereich.color);
-    c.mergeCharFormat(f);
+void Stavora::setzeStilDokument(std::unique_ptr<QTextDocument> dokument) {
+    // The area's first document belongs to its text control, which deletes it on the swap;
+    // every later one belongs to the area and goes here.
+    QTextDocument* alt = textStyled_->document();
+    const bool unseres = alt->parent() == textStyled_;
+    dokument->setParent(textStyled_);
+    textStyled_->setDocument(dokument.release());
+    if (unseres) delete alt;
+    textLayout_->starte(textStyled_);
+    textLayout_->pausiere(false);
 }
 
 void Stavora::FormatierungsTimer_Action() {
-    if (tagFormatierungIndex > static_cast<qint64>(tagFormatierungRänge.size()) - 1) {
-        formatierungsTimer_->stop();
-        textStyled_->setVisible(true);
-        textNormal_->setVisible(false);
-        return;
+    if (stilBau_) {
+        if (!stilBau_->weiter(FormatierungsZeitscheibe)) return;
+        setzeStilDokument(stilBau_->nimmDokument());
+        stilBau_.reset();
+        tagFormatierungIndex = static_cast<qint64>(tagFormatierungRänge.size());
     }
-    const Stilbereich bereich = tagFormatierungRänge[static_cast<std::size_t>(tagFormatierungIndex)];
-    ++tagFormatierungIndex;
-    wendeStilAn(bereich);
+    formatierungsTimer_->stop();
+    textStyled_->setVisible(true);
+    verbergeTextOhneTags();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -570,7 +597,7 @@ bool Stavora::Event_CancelClosing() {
     m_.SchliessenErlaubt = true;
     // Threads and timers end before any window goes.
     textThread_.StopUndWarte();
-    formatierungsTimer_->stop();
+    verwerfeFormatierung();
     timer1_->stop();
     const QWidgetList fenster = QApplication::topLevelWidgets();
     for (qsizetype i = fenster.size() - 1; i >= 0; --i) {

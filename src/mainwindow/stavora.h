@@ -5,12 +5,14 @@
 #include "mainwindow/text_thread.h"
 #include "model/stavora_modell.h"
 #include "text/loesungs_anzeige.h"
+#include "text/stil_dokument.h"
 #include "text/stilbereich.h"
 
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +25,9 @@ class MainMenuBar;
 class Vexa_Splitter;
 class QAction;
 class QFrame;
+class QTextDocument;
 class QTextEdit;
+class TextLayoutInScheiben;
 class QTimer;
 class QTreeWidget;
 
@@ -61,15 +65,30 @@ public:
     void starteFormatierung(const QString& ausgabestring) override;
     void zeigeEingabefehler(const QString& meldung) override;
 
-    // --- Formatting hand-over and timed style application
-    void TextThread_UserInterfaceUpdate(qint64 lauf, Formatierungsergebnis ergebnis);
+    // --- Formatting hand-over and the styled document
+    // What the worker delivers: the parsed text and, worked out there too, the final format
+    // of every stretch of it.
+    struct Formatierungslauf {
+        Formatierungsergebnis ergebnis;
+        Stilplan plan;
+    };
+    // Takes over a result; the timer then builds its styled document (without a plan, the
+    // plan is made here first).
+    void TextThread_UserInterfaceUpdate(qint64 lauf, Formatierungsergebnis ergebnis,
+                                        std::optional<Stilplan> plan = std::nullopt);
+    // One tick: the next slice of the styled document; once it is complete, the document
+    // replaces the text of TextAreaStyled, the timer stops and the styled area comes into view.
     void FormatierungsTimer_Action();
     bool TextThreadLäuft() const { return textThread_.IsRunning(); }
     // A node drag stops the formatting; the plain text stays in view.
     void StoppeTextThread() { textThread_.Stop(); }
     QString tagFormatierungText;
     std::vector<Stilbereich> tagFormatierungRänge;
+    // How many of tagFormatierungRänge the styled area shows: 0 from the hand-over until
+    // the built document replaces its text, then all of them.
     qint64 tagFormatierungIndex = 0;
+    // The GUI thread's time per tick for building the styled document.
+    std::chrono::nanoseconds FormatierungsZeitscheibe = std::chrono::milliseconds(12);
 
     // --- Toolbar and menus (dispatched by item name, letter case ignored)
     void CustomToolbar11_Pressed(const QString& itemName);
@@ -135,14 +154,17 @@ private:
     void setzeFenstermaße();
     void verbindeModell();
     void Canvas1_Paint(QPainter& p);
-    void wendeStilAn(const Stilbereich& bereich);
+    void setzeStilDokument(std::unique_ptr<QTextDocument> dokument);
+    void verwerfeFormatierung();
+    void verbergeTextOhneTags();
     void BerechneAllesImFenster();
     void verbindeMenüs();
     void baueMenü(QAction* knopf, const std::vector<MenüEintrag>& einträge);
 
     FensterDialog dialog_;
     StavoraModell m_;
-    TextThread<std::optional<Formatierungsergebnis>> textThread_;
+    TextThread<std::optional<Formatierungslauf>> textThread_;
+    std::unique_ptr<StilDokumentBau> stilBau_;  // the styled document under construction
 
     AnkerFläche* inhalt_ = nullptr;
     Leinwand* canvas_ = nullptr;
@@ -154,5 +176,6 @@ private:
     QFrame* separator_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* formatierungsTimer_ = nullptr;
+    TextLayoutInScheiben* textLayout_ = nullptr;  // lays out both text areas in slices
     bool geöffnet_ = false;
 };

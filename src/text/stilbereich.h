@@ -27,7 +27,20 @@ struct Formatierungsergebnis {
     std::vector<Stilbereich> styles;
 };
 
-// The run's range in UTF-16 positions of plainText, as QTextCursor counts them; differs
-// from start/length only where the text holds characters outside the BMP. The range is
-// clipped to the text.
-std::pair<int, int> Utf16Bereich(const QString& plainText, const Stilbereich& bereich);
+// The UTF-16 position of every character of one text, as QTextCursor counts them: they
+// differ from the character positions only behind characters outside the BMP. Built once
+// per text, in one pass; a table is kept only where such characters occur.
+class Utf16Positionen {
+public:
+    explicit Utf16Positionen(const QString& text);
+    // UTF-16 position of character number `zeichen`, clipped to [0, text length].
+    int index(qint64 zeichen) const;
+
+private:
+    std::vector<int> tabelle_;  // empty: every character is one UTF-16 unit
+    int länge_;
+};
+
+// The run's range in UTF-16 positions of the text that `positionen` was built from: start
+// and length, clipped to the text.
+std::pair<int, int> Utf16Bereich(const Utf16Positionen& positionen, const Stilbereich& bereich);

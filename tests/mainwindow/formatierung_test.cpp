@@ -1,11 +1,18 @@
 // The formatting worker, the hand-over of its result and the timed styles in the main window.
 #include "support/gui/gui_hilfe.h"
 #include "widgets/ankerflaeche.h"
+#include "app/toolbar1.h"
 #include "mainwindow/stavora.h"
 #include "mainwindow/text_thread.h"
 #include "support/skript_dialog.h"
+#include "support/stil_vergleich.h"
+#include "support/warren_traeger.h"
 #include "text/text_ohne_tags.h"
+#include "text/textformatierung.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -303,20 +310,26 @@ TEST_F(FormatierungTest, EinNeuerLaufBeendetDieStileDesAlten) {
 }
 
 TEST_F(FormatierungTest, EinErgebnisOhneLäufeTauschtNachEinemTick) {
+    zeigeLauf(QStringLiteral("[TITEL_1]alt[/TITEL_1]"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
     w->TextAreaStyled()->hide();
     w->TextThread_UserInterfaceUpdate(1, Formatierungsergebnis{QStringLiteral("nur Text"), {}});
-    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("nur Text"));
+    // Until its document is complete the area keeps what it had, out of view.
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("alt"));
     EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    EXPECT_EQ(w->tagFormatierungIndex, 0);
     w->FormatierungsTimer_Action();
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("nur Text"));
+    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
     EXPECT_FALSE(w->FormatierungsTimer()->isActive());
     EXPECT_TRUE(w->TextAreaStyled()->isVisible());
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
 }
 
-// One run per tick, each setting only the styles its tag names; the later run wins where
-// both set a style; a run of length 0 only moves the index; a new hand-over while the ticks
-// run starts again at its first run; the tick after the last run swaps the areas.
-TEST_F(FormatierungTest, JederTickLegtEinenLaufÜberDieFrüheren) {
+// All runs go in at once, each setting only the styles its tag names; the later run wins
+// where both set a style; a run of length 0 changes nothing; the first tick of a short text
+// builds its whole document, puts it in place and swaps the areas.
+TEST_F(FormatierungTest, DerErsteTickLegtAlleLäufeAufEinmal) {
     auto titel1 = std::make_shared<Tagdefinition>();
     titel1->bold = true;
     titel1->size = 16;
@@ -328,49 +341,119 @@ TEST_F(FormatierungTest, JederTickLegtEinenLaufÜberDieFrüheren) {
     w->TextAreaStyled()->hide();
     // The inner run closes first, so it comes first.
     w->TextThread_UserInterfaceUpdate(
-        1, Formatierungsergebnis{QStringLiteral("abcdef"),
+        1, Formatierungsergebnis{QStringLiteral("abcdefg"),
                                  {{2, 2, titel3, QColor()}, {0, 6, titel1, QColor()}, {1, 3, farbe, QColor(0, 128, 0)},
                                   {5, 0, titel3, QColor()}}});
-    const QFont::Weight normal = static_cast<QFont::Weight>(formatBei(0).fontWeight());
-    w->FormatierungsTimer_Action();
-    EXPECT_EQ(formatBei(2).fontWeight(), QFont::Bold);
-    EXPECT_DOUBLE_EQ(formatBei(3).fontPointSize(), 12.0);
-    EXPECT_EQ(formatBei(1).fontWeight(), normal);
-    EXPECT_FALSE(formatBei(2).fontUnderline());
-    EXPECT_FALSE(formatBei(2).fontItalic());
-    EXPECT_FALSE(formatBei(2).hasProperty(QTextFormat::ForegroundBrush));
-    w->FormatierungsTimer_Action();
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(formatBei(i).fontWeight(), QFont::Bold) << i;
-        EXPECT_DOUBLE_EQ(formatBei(i).fontPointSize(), 16.0) << i;
-    }
-    w->FormatierungsTimer_Action();
-    EXPECT_EQ(formatBei(1).foreground().color(), QColor(0, 128, 0));
-    EXPECT_EQ(formatBei(3).foreground().color(), QColor(0, 128, 0));
-    EXPECT_NE(formatBei(4).foreground().color(), QColor(0, 128, 0));
-    EXPECT_EQ(formatBei(2).fontWeight(), QFont::Bold);
-    EXPECT_DOUBLE_EQ(formatBei(2).fontPointSize(), 16.0);
+    EXPECT_EQ(w->tagFormatierungIndex, 0);
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
     w->FormatierungsTimer_Action();
     EXPECT_EQ(w->tagFormatierungIndex, 4);
-    EXPECT_DOUBLE_EQ(formatBei(5).fontPointSize(), 16.0);
-    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
-    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
-
-    // A new result before the finishing tick: new text, index 0, the timer keeps running.
-    w->TextThread_UserInterfaceUpdate(2, Formatierungsergebnis{QStringLiteral("xyz"), {{0, 1, titel3, QColor()}}});
-    EXPECT_EQ(w->tagFormatierungIndex, 0);
-    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("xyz"));
-    EXPECT_NE(formatBei(0).fontWeight(), QFont::Bold);
-    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
-    w->FormatierungsTimer_Action();
-    EXPECT_EQ(formatBei(0).fontWeight(), QFont::Bold);
-    EXPECT_NE(formatBei(1).fontWeight(), QFont::Bold);
-    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
-    w->FormatierungsTimer_Action();
     EXPECT_FALSE(w->FormatierungsTimer()->isActive());
     EXPECT_TRUE(w->TextAreaStyled()->isVisible());
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("abcdefg"));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(formatBei(i).fontWeight(), QFont::Bold) << i;
+        EXPECT_DOUBLE_EQ(formatBei(i).fontPointSize(), 16.0) << i;
+        EXPECT_FALSE(formatBei(i).fontUnderline()) << i;
+        EXPECT_FALSE(formatBei(i).fontItalic()) << i;
+        EXPECT_EQ(formatBei(i).hasProperty(QTextFormat::ForegroundBrush), i >= 1 && i <= 3) << i;
+    }
+    EXPECT_EQ(formatBei(1).foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(formatBei(3).foreground().color(), QColor(0, 128, 0));
+    // Past every run: as the plain text put it in.
+    EXPECT_FALSE(formatBei(6).hasProperty(QTextFormat::FontWeight));
+    EXPECT_FALSE(formatBei(6).hasProperty(QTextFormat::FontPointSize));
+    // Nothing further comes.
+    w->FormatierungsTimer_Action();
+    EXPECT_EQ(w->tagFormatierungIndex, 4);
+    EXPECT_TRUE(w->TextAreaStyled()->isVisible());
+}
+
+// A long text is built over several ticks while the plain text stays in view; a new result
+// that arrives meanwhile starts over with its own text and runs, and nothing of the one it
+// replaced ever comes into view.
+TEST_F(FormatierungTest, EineÜbergabeWährendDesAufbausBeginntNeu) {
+    w->FormatierungsZeitscheibe = std::chrono::nanoseconds(0);  // one stretch per tick
+    zeigeLauf(QStringLiteral("vorher"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+    w->FormatierungsTimer()->stop();  // ticks by hand from here
+    w->zeigeTextOhneTags(QStringLiteral("alt und lang"));
+    auto titel = std::make_shared<Tagdefinition>();
+    titel->bold = true;
+    auto kursiv = std::make_shared<Tagdefinition>();
+    kursiv->italic = true;
+    w->TextThread_UserInterfaceUpdate(
+        1, Formatierungsergebnis{QStringLiteral("alt und lang"), {{0, 3, titel, QColor()}, {8, 4, titel, QColor()}}});
+    w->FormatierungsTimer()->stop();
+    w->FormatierungsTimer_Action();
+    w->FormatierungsTimer_Action();
+    // Half built: the area still holds the earlier text, hidden; the plain text is in view.
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("vorher"));
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+    EXPECT_TRUE(w->TextAreaNormal()->isVisible());
+    EXPECT_EQ(w->tagFormatierungIndex, 0);
+
+    w->TextThread_UserInterfaceUpdate(2, Formatierungsergebnis{QStringLiteral("neu"), {{1, 1, kursiv, QColor()}}});
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    int ticks = 0;
+    while (!w->TextAreaStyled()->isVisible() && ticks < 10) {
+        w->FormatierungsTimer_Action();
+        ++ticks;
+        EXPECT_NE(w->TextAreaStyled()->toPlainText(), QStringLiteral("alt und lang"));
+    }
+    EXPECT_EQ(ticks, 3);  // three stretches: "n", "e" in italics, "u"
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("neu"));
     EXPECT_EQ(w->tagFormatierungIndex, 1);
+    EXPECT_FALSE(formatBei(0).fontItalic());
+    EXPECT_TRUE(formatBei(1).fontItalic());
+    EXPECT_FALSE(formatBei(2).fontItalic());
+    for (int i = 0; i < 3; ++i) EXPECT_NE(formatBei(i).fontWeight(), QFont::Bold) << i;
+    EXPECT_FALSE(w->FormatierungsTimer()->isActive());
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+}
+
+// "Rechne" in the real window: the plain text in view at once, then the styled area in its
+// place, holding exactly what merging the runs one by one into the plain text gives (as the
+// area did it before, run by run), in the area's own font.
+TEST_F(FormatierungTest, RechneZeigtDenStiltextWieLaufFürLauf) {
+    BaueWarrenträger(w->modell(), 5);
+    w->modell().node.at(7).forces[0].name = QStringLiteral("F😀");  // outside the BMP
+    w->CustomToolbar11()->ToolItemRechne->trigger();
+    const QString ausgabe = w->modell().Ausgabestring;
+    EXPECT_TRUE(dialog.protokoll.empty());
+    EXPECT_TRUE(w->TextAreaNormal()->isVisible());
+    EXPECT_FALSE(w->TextAreaStyled()->isVisible());
+    EXPECT_EQ(w->TextAreaNormal()->toPlainText(), EntferneTextTags(ausgabe));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+
+    const Formatierungsergebnis e = VerarbeiteTextformatierung(ausgabe);
+    ASSERT_GT(e.styles.size(), 500u);
+    EXPECT_EQ(w->tagFormatierungIndex, static_cast<qint64>(e.styles.size()));
+    QTextEdit vorher;
+    vorher.setReadOnly(true);
+    vorher.clear();
+    vorher.setCurrentCharFormat(QTextCharFormat());
+    vorher.setPlainText(e.plainText);
+    MischeEinzeln(*vorher.document(), e.plainText, e.styles);
+    ErwarteGleich(*w->TextAreaStyled()->document(), *vorher.document());
+    EXPECT_EQ(w->TextAreaStyled()->document()->defaultFont(), w->TextAreaNormal()->document()->defaultFont());
+    EXPECT_EQ(w->TextAreaStyled()->document()->defaultFont(), w->TextAreaStyled()->font());
+    EXPECT_TRUE(w->TextAreaStyled()->isReadOnly());
+
+    // Then the window goes idle: the documents are laid out and no timer of theirs is left.
+    auto ruhig = [&] {
+        for (QTextEdit* t : {w->TextAreaStyled(), w->TextAreaNormal()})
+            if (!QAbstractEventDispatcher::instance()->registeredTimers(t->document()->documentLayout()).isEmpty())
+                return false;
+        return !w->FormatierungsTimer()->isActive();
+    };
+    ASSERT_TRUE(WarteBis(ruhig, 10000));
+    Warte(300);
+    EXPECT_TRUE(ruhig());
+    // The plain area, out of view, has let go of its text.
+    EXPECT_TRUE(w->TextAreaNormal()->document()->isEmpty());
 }
 
 TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {

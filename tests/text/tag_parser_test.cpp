@@ -184,7 +184,7 @@ TEST(TagParser, AbbruchLiefertNichts) {
 TEST(Stilbereich, Utf16BereichZaehltSurrogatpaare) {
     const auto e = VerarbeiteTextformatierung(P("a😀b[TITEL_1]c[/TITEL_1]"));
     ErwarteLaeufe(e, {{3, 1, "[TITEL_1]"}});
-    const auto [von, laenge] = Utf16Bereich(e.plainText, e.styles[0]);
+    const auto [von, laenge] = Utf16Bereich(Utf16Positionen(e.plainText), e.styles[0]);
     EXPECT_EQ(von, 4);
     EXPECT_EQ(laenge, 1);
     EXPECT_EQ(e.plainText.mid(von, laenge), "c");
