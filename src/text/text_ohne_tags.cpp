@@ -1,19 +1,195 @@
 #include "text/text_ohne_tags.h"
 
-#include <QRegularExpression>
+#include <QStringView>
+
+#include <array>
+
+// One left-to-right pass instead of eleven whole-text replacements. Each replacement is a
+// stage that holds back only the characters that may still become its tag; what a stage lets
+// through goes on to the next stage at once, so the stages together give exactly what the
+// replacements give one after the other, also where cutting out one tag forms another.
+// Every tag begins with its only "[", so a stage that fails to match drops its held-back
+// characters without looking at them again.
+
+namespace {
+
+constexpr char16_t kPilcrow = 0x00B6;
+
+// The literal tags in the order of their replacements, in folded (small) letters.
+constexpr std::array<std::u16string_view, 11> kTags = {
+    u"[titel_1]",         u"[/titel_1]",       u"[titel_2]",      u"[/titel_2]",    u"[titel_3]",    u"[/titel_3]",
+    u"[underline_start]", u"[/underline_end]", u"[italic_start]", u"[/italic_end]", u"[/color_end]",
+};
+constexpr std::size_t kLängsterTag = 17;
+
+// Letter case is ignored as QString's case-blind search ignores it: by case folding, which
+// also turns the long s into "s" and the Kelvin sign into "k".
+inline char16_t Gefaltet(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+// --- The colour start tag: "[COLOR_START:" digits "," space digits "," space digits "]",
+// letters in any case (the regular expression's caseless match: only the long s besides the
+// two cases of a letter), space being any run of \t \n \v \f \r, blank, U+0085, U+2028, U+2029.
+
+constexpr std::u16string_view kFarbKopf = u"[COLOR_START:";
+
+inline bool PasstZuKopf(char16_t c, char16_t muster) {
+    if (c == muster) return true;
+    if (muster >= u'A' && muster <= u'Z') return c == muster + 32 || (muster == u'S' && c == 0x017F);
+    return false;
+}
+inline bool IstZiffer(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool IstLeerraum(char16_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == u' ' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Length of the colour start tag at `pos`, 0 when none stands there. No character it reads
+// after the "[" is a "[", so the next try may start at the next "[".
+qsizetype FarbTagLänge(QStringView text, qsizetype pos) {
+    const qsizetype n = text.size();
+    qsizetype i = pos;
+    for (char16_t muster : kFarbKopf) {
+        if (i >= n || !PasstZuKopf(text[i].unicode(), muster)) return 0;
+        ++i;
+    }
+    for (int zahl = 0; zahl < 3; ++zahl) {
+        if (zahl > 0)
+            while (i < n && IstLeerraum(text[i].unicode())) ++i;
+        const qsizetype anfang = i;
+        while (i < n && IstZiffer(text[i].unicode())) ++i;
+        if (i == anfang || i >= n) return 0;
+        const char16_t trenner = zahl < 2 ? u',' : u']';
+        if (text[i].unicode() != trenner) return 0;
+        ++i;
+    }
+    return i - pos;
+}
+
+// The regular expression of the colour tags refuses a text that is not valid UTF-16 and then
+// removes nothing.
+bool IstGültigesUtf16(QStringView text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate()) continue;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// The eleven literal stages.
+class TagStufen {
+public:
+    explicit TagStufen(QString& aus) : aus_(aus) {}
+
+    void Lies(QStringView text) {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            if (aktive_ == 0) {
+                // Nothing held back: everything up to the next "[" passes all stages.
+                qsizetype klammer = text.indexOf(u'[', i);
+                if (klammer < 0) klammer = n;
+                aus_.append(text.mid(i, klammer - i));
+                i = klammer;
+                if (i >= n) break;
+            }
+            Gib(0, text[i].unicode());
+            ++i;
+        }
+        for (std::size_t s = 0; s < kTags.size(); ++s) Leere(s);
+    }
+
+private:
+    struct Stufe {
+        std::size_t stand = 0;  // characters held back, a prefix of the tag
+        char16_t gehalten[kLängsterTag];
+    };
+
+    void Weiter(std::size_t s, char16_t c) {
+        if (s + 1 == kTags.size())
+            aus_.append(QChar(c));
+        else
+            Gib(s + 1, c);
+    }
+
+    void Leere(std::size_t s) {
+        Stufe& st = stufen_[s];
+        const std::size_t k = st.stand;
+        if (k == 0) return;
+        st.stand = 0;
+        --aktive_;
+        for (std::size_t j = 0; j < k; ++j) Weiter(s, st.gehalten[j]);
+    }
+
+    void Gib(std::size_t s, char16_t c) {
+        Stufe& st = stufen_[s];
+        const std::u16string_view tag = kTags[s];
+        const char16_t f = Gefaltet(c);
+        if (st.stand > 0) {
+            if (f == tag[st.stand]) {
+                st.gehalten[st.stand++] = c;
+                if (st.stand == tag.size()) {  // the whole tag: cut out
+                    st.stand = 0;
+                    --aktive_;
+                }
+                return;
+            }
+            Leere(s);
+        }
+        if (f == tag[0]) {
+            st.gehalten[0] = c;
+            st.stand = 1;
+            ++aktive_;
+            return;
+        }
+        Weiter(s, c);
+    }
+
+    QString& aus_;
+    std::array<Stufe, kTags.size()> stufen_{};
+    int aktive_ = 0;  // stages holding characters back
+};
+
+// The colour start tags and the line marks of the text the literal stages left.
+void EntferneFarbTagsUndZeilenzeichen(QStringView text, bool farbTags, QString& aus) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && text[j].unicode() != u'[' && text[j].unicode() != kPilcrow) ++j;
+        aus.append(text.mid(i, j - i));
+        if (j >= n) break;
+        if (text[j].unicode() == kPilcrow) {
+            aus.append(QChar(u'\n'));
+            i = j + 1;
+            continue;
+        }
+        const qsizetype länge = farbTags ? FarbTagLänge(text, j) : 0;
+        if (länge > 0) {
+            i = j + länge;
+        } else {
+            aus.append(QChar(u'['));
+            i = j + 1;
+        }
+    }
+}
+
+}  // namespace
 
 QString EntferneTextTags(const QString& text) {
-    static const QLatin1String kTags[] = {
-        QLatin1String("[TITEL_1]"),         QLatin1String("[/TITEL_1]"),      QLatin1String("[TITEL_2]"),
-        QLatin1String("[/TITEL_2]"),        QLatin1String("[TITEL_3]"),       QLatin1String("[/TITEL_3]"),
-        QLatin1String("[UNDERLINE_START]"), QLatin1String("[/UNDERLINE_END]"), QLatin1String("[ITALIC_START]"),
-        QLatin1String("[/ITALIC_END]"),     QLatin1String("[/COLOR_END]"),
-    };
-    static const QRegularExpression kFarbe(QStringLiteral("\\[COLOR_START:[0-9]+,[ \\t\\n\\r\\f\\v]*[0-9]+,[ \\t\\n\\r\\f\\v]*[0-9]+\\]"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    for (const auto& tag : kTags) out.replace(tag, QString(), Qt::CaseInsensitive);
-    out.replace(kFarbe, QString());
-    out.replace(QChar(0x00B6), QChar(u'\n'));
-    return out;
+    QString ohneTags;
+    ohneTags.reserve(text.size());
+    TagStufen(ohneTags).Lies(text);
+
+    QString aus;
+    aus.reserve(ohneTags.size());
+    EntferneFarbTagsUndZeilenzeichen(ohneTags, IstGültigesUtf16(ohneTags), aus);
+    return aus;
 }
