@@ -4,25 +4,28 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QStringView>
 
-#include <string>
+#include <string_view>
 
 Q_LOGGING_CATEGORY(lcTextformatierung, "stavora.textformatierung")
 
+// The text is read in its own UTF-16 form, without a copy: positions of the runs count code
+// points, so a surrogate pair counts one, and a lone surrogate counts one and becomes U+FFFD
+// in the plain text, as a conversion to code points makes it.
+
 namespace {
 
-// A literal in upper case, as code points, for case-blind matching.
-std::u32string Grossbuchstaben(const QString& literal) {
-    std::u32string out;
-    for (char32_t c : literal.toUcs4()) out.push_back(c >= U'a' && c <= U'z' ? c - 32 : c);
-    return out;
-}
+constexpr char16_t kPilcrow = 0x00B6;
+constexpr char16_t kErsatz = 0xFFFD;
 
-bool StehtAn(const std::u32string& text, std::size_t pos, const std::u32string& literal) {
-    if (pos + literal.size() > text.size()) return false;
+// Every literal consists of ASCII characters and begins with "["; small letters of the text
+// match the capitals of a literal.
+bool StehtAn(QStringView text, qsizetype pos, std::u16string_view literal) {
+    if (pos + static_cast<qsizetype>(literal.size()) > text.size()) return false;
     for (std::size_t i = 0; i < literal.size(); ++i) {
-        char32_t c = text[pos + i];
-        if (c >= U'a' && c <= U'z') c -= 32;
+        char16_t c = text[pos + static_cast<qsizetype>(i)].unicode();
+        if (c >= u'a' && c <= u'z') c -= 32;
         if (c != literal[i]) return false;
     }
     return true;
@@ -30,16 +33,35 @@ bool StehtAn(const std::u32string& text, std::size_t pos, const std::u32string& 
 
 struct Zeile {
     TagdefinitionPtr definition;
-    std::u32string start;
-    std::u32string ende;
+    std::u16string start;
+    std::u16string ende;
     bool istFarbe;
 };
+
+std::u16string Grossbuchstaben(const QString& literal) {
+    std::u16string out;
+    for (QChar c : literal) {
+        char16_t u = c.unicode();
+        out.push_back(u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - 32) : u);
+    }
+    return out;
+}
 
 struct OffenerTag {
     qint64 start;
     TagdefinitionPtr properties;
     QColor color;
 };
+
+// The colour argument as code points would give it: lone surrogates read as U+FFFD.
+QString Argument(QStringView text) {
+    for (QChar c : text) {
+        if (!c.isSurrogate()) continue;
+        const QList<uint> codes = text.toUcs4();
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
+    }
+    return text.toString();
+}
 
 std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::atomic<bool>* abbrechen) {
     QElapsedTimer uhr;
@@ -51,32 +73,66 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
         tabelle.push_back({definition, Grossbuchstaben(definition->startTag), Grossbuchstaben(definition->endTag), farbe});
     }
 
-    const QList<uint> codes = eingabe.toUcs4();
-    const std::u32string text(codes.begin(), codes.end());
-    std::u32string klartext;
-    klartext.reserve(text.size());
+    const QStringView text(eingabe);
+    const qsizetype n = text.size();
+    QString klartext;
+    klartext.reserve(n);
     std::vector<OffenerTag> offen;
     Formatierungsergebnis ergebnis;
     QColor farbe(0, 0, 0);
+    // Position of the next "]" from where it was last looked for; n when there is none.
+    qsizetype nächsteKlammer = -1;
 
-    std::size_t pos = 0;
+    qsizetype pos = 0;
     qint64 klarPos = 0;
-    while (pos < text.size()) {
+    while (pos < n) {
         if (abbrechen && abbrechen->load(std::memory_order_relaxed)) return std::nullopt;
+        const char16_t c = text[pos].unicode();
+        if (c != u'[') {
+            // Plain characters up to the next "[", line mark or surrogate, in one piece.
+            qsizetype bis = pos;
+            while (bis < n) {
+                const char16_t d = text[bis].unicode();
+                if (d == u'[' || d == kPilcrow || (d >= 0xD800 && d <= 0xDFFF)) break;
+                ++bis;
+            }
+            if (bis > pos) {
+                klartext.append(text.mid(pos, bis - pos));
+                klarPos += bis - pos;
+                pos = bis;
+                continue;
+            }
+            if (c == kPilcrow) {
+                klartext.append(QChar(u'\n'));
+                ++pos;
+            } else if (QChar::isHighSurrogate(c) && pos + 1 < n && text[pos + 1].isLowSurrogate()) {
+                klartext.append(text.mid(pos, 2));
+                pos += 2;
+            } else {
+                klartext.append(QChar(kErsatz));
+                ++pos;
+            }
+            ++klarPos;
+            continue;
+        }
+
         bool getroffen = false;
         for (const Zeile& zeile : tabelle) {
             if (StehtAn(text, pos, zeile.start)) {
+                const qsizetype nachTag = pos + static_cast<qsizetype>(zeile.start.size());
                 if (zeile.istFarbe) {
-                    const std::size_t schluss = text.find(U']', pos + zeile.start.size());
-                    if (schluss != std::u32string::npos) {
-                        const std::u32string argument = text.substr(pos + zeile.start.size(), schluss - pos - zeile.start.size());
-                        farbe = ParseColor(QString::fromUcs4(argument.data(), static_cast<qsizetype>(argument.size())));
-                        pos = schluss + 1;
+                    if (nächsteKlammer < nachTag && nächsteKlammer < n) {
+                        nächsteKlammer = text.indexOf(u']', nachTag);
+                        if (nächsteKlammer < 0) nächsteKlammer = n;
+                    }
+                    if (nächsteKlammer < n) {
+                        farbe = ParseColor(Argument(text.mid(nachTag, nächsteKlammer - nachTag)));
+                        pos = nächsteKlammer + 1;
                     } else {
-                        pos += zeile.start.size();
+                        pos = nachTag;
                     }
                 } else {
-                    pos += zeile.start.size();
+                    pos = nachTag;
                 }
                 offen.push_back({klarPos, zeile.definition, farbe});
                 getroffen = true;
@@ -89,20 +145,19 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
                     offen.pop_back();
                     ergebnis.styles.push_back({tag.start, klarPos - tag.start, tag.properties, tag.color});
                 }
-                pos += zeile.ende.size();
+                pos += static_cast<qsizetype>(zeile.ende.size());
                 getroffen = true;
                 break;
             }
         }
         if (!getroffen) {
-            const char32_t c = text[pos];
-            klartext.push_back(c == U'\u00B6' ? U'\n' : c);
+            klartext.append(QChar(u'['));
             ++pos;
             ++klarPos;
         }
     }
 
-    ergebnis.plainText = QString::fromUcs4(klartext.data(), static_cast<qsizetype>(klartext.size()));
+    ergebnis.plainText = std::move(klartext);
     const double ms = static_cast<double>(uhr.nsecsElapsed() / 1000) / 1000.0;
     qCDebug(lcTextformatierung).noquote() << QStringLiteral("Textformatierung vorbereitet in %1 ms").arg(QString::number(ms, 'f', 2));
     return ergebnis;
