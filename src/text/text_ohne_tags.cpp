@@ -157,39 +157,40 @@ private:
     int aktive_ = 0;  // stages holding characters back
 };
 
-// The colour start tags and the line marks of the text the literal stages left.
-void EntferneFarbTagsUndZeilenzeichen(QStringView text, bool farbTags, QString& aus) {
+// The colour start tags and the line marks of the text the literal stages left, in place:
+// what is written never overtakes what is still to be read.
+void EntferneFarbTagsUndZeilenzeichen(QString& text) {
+    const bool farbTags = IstGültigesUtf16(text);
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && text[j].unicode() != u'[' && text[j].unicode() != kPilcrow) ++j;
-        aus.append(text.mid(i, j - i));
-        if (j >= n) break;
-        if (text[j].unicode() == kPilcrow) {
-            aus.append(QChar(u'\n'));
-            i = j + 1;
+    if (n == 0) return;
+    QChar* d = text.data();
+    const QStringView gelesen(d, n);
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n;) {
+        const char16_t c = d[r].unicode();
+        if (c == kPilcrow) {
+            d[w++] = QChar(u'\n');
+            ++r;
             continue;
         }
-        const qsizetype länge = farbTags ? FarbTagLänge(text, j) : 0;
-        if (länge > 0) {
-            i = j + länge;
-        } else {
-            aus.append(QChar(u'['));
-            i = j + 1;
+        if (c == u'[' && farbTags) {
+            const qsizetype länge = FarbTagLänge(gelesen, r);
+            if (länge > 0) {
+                r += länge;
+                continue;
+            }
         }
+        d[w++] = d[r++];
     }
+    text.truncate(w);
 }
 
 }  // namespace
 
 QString EntferneTextTags(const QString& text) {
-    QString ohneTags;
-    ohneTags.reserve(text.size());
-    TagStufen(ohneTags).Lies(text);
-
     QString aus;
-    aus.reserve(ohneTags.size());
-    EntferneFarbTagsUndZeilenzeichen(ohneTags, IstGültigesUtf16(ohneTags), aus);
+    aus.reserve(text.size());
+    TagStufen(aus).Lies(text);
+    EntferneFarbTagsUndZeilenzeichen(aus);
     return aus;
 }
