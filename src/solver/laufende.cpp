@@ -8,6 +8,29 @@
 #include "text/loesungs_anzeige.h"
 #include "text/text_ohne_tags.h"
 
+namespace {
+
+// Every tab to a blank and every CR LF to "¶", in place and in one pass over the text.
+void InAnzeigeform(QString& text) {
+    const qsizetype n = text.size();
+    if (n == 0) return;
+    QChar* d = text.data();
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        QChar c = d[r];
+        if (c == u'\t') {
+            c = u' ';
+        } else if (c == u'\r' && r + 1 < n && d[r + 1] == u'\n') {
+            c = QChar(0x00B6);
+            ++r;
+        }
+        d[w++] = c;
+    }
+    text.truncate(w);
+}
+
+}  // namespace
+
 void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
     QStringList offen;
     for (const auto& [id, _] : lauf.OffeneStäbe) {
@@ -33,8 +56,7 @@ void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
     m.Ausgabestring += QStringLiteral("└───────────────────────────────") + Text::ZE;
 
     m.FordereNeuzeichnenAn();
-    m.Ausgabestring.replace(QChar(u'\t'), QChar(u' '));
-    m.Ausgabestring.replace(QStringLiteral("\r\n"), QStringLiteral("¶"));
+    InAnzeigeform(m.Ausgabestring);
     if (m.loesungsAnzeige) {
         m.loesungsAnzeige->zeigeTextOhneTags(EntferneTextTags(m.Ausgabestring));
         m.loesungsAnzeige->starteFormatierung(m.Ausgabestring);
