@@ -24,7 +24,7 @@ bool BerechneEinenUnbekanntenStab(StavoraModell& m, qint64 nodeID, qint64 stabID
              QStringLiteral("[/TITEL_3] unbekannt ist, erfolgt die Berechnung der Stabkraft aus dem "
                             "Kraftungleichgewicht.") +
              ZE;
-    if (const auto zweite = PrüfeGleichgewichtAmKnoten(m, nodeID)) block += zweite->log;
+    block += bilanz.log;
 
     const double sumFx = bilanz.sumFx;
     const double sumFz = bilanz.sumFz;

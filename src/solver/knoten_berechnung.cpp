@@ -21,7 +21,7 @@ void BerechneFestlagerReaktionen(StavoraModell& m, qint64 nodeID, const Gleichge
              QStringLiteral(" befindet sich ein Festlager. Die Lagerreaktionen werden direkt berechnet, um den "
                             "Knoten ins Gleichgewicht zu bringen.") +
              ZE;
-    if (const auto zweite = PrüfeGleichgewichtAmKnoten(m, nodeID)) block += zweite->log;
+    block += bilanz.log;
 
     knoten.reactionX = rx;
     knoten.reactionZ = rz;

@@ -59,7 +59,7 @@ std::array<double, 2> Stabwinkel(const StavoraModell& m, qint64 nodeID, const st
 }
 
 // cos and sin of both directions, row by row: the ∑Fx row, then the ∑Fz row.
-std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, qint64 nodeID,
+std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, const Gleichgewichtsbilanz& bilanz,
                                              const std::array<qint64, 2>& stäbe,
                                              const std::array<double, 2>& winkel, QString& block) {
     std::array<double, 4> k{0.0, 0.0, 0.0, 0.0};
@@ -69,7 +69,7 @@ std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, qint64 node
         k[i + 2] = Text::NullUnter(std::sin(rad), kWinzig);
     }
 
-    if (const auto bilanz = PrüfeGleichgewichtAmKnoten(m, nodeID)) block += bilanz->log;
+    block += bilanz.log;
 
     block += QStringLiteral("          ┌─ [TITEL_3]Berechnung der Richtungskoeffizienten:[/TITEL_3]") + ZE;
     const QString* cosFarbe[2] = {&F::M0, &F::M1};
@@ -143,7 +143,7 @@ bool BerechneZweiUnbekannteStäbe(StavoraModell& m, qint64 nodeID, const std::ve
              ZE;
 
     const std::array<double, 2> winkel = Stabwinkel(m, nodeID, stäbe, block);
-    const std::array<double, 4> k = Richtungskoeffizienten(m, nodeID, stäbe, winkel, block);
+    const std::array<double, 4> k = Richtungskoeffizienten(m, bilanz, stäbe, winkel, block);
     const std::array<double, 2> rechteSeite{-bilanz.sumFx, -bilanz.sumFz};
     std::array<double, 2> lösung{0.0, 0.0};
 
