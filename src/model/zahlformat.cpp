@@ -1,5 +1,7 @@
 #include "model/stavora_modell.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,25 +9,32 @@
 // rounded to at most `places` decimals, trailing zeros dropped but at least one decimal
 // (".0"), "'" between groups of three integer digits, "." as decimal mark in every locale,
 // and "-" whenever the value is below zero, also when its digits round to zero.
+// Built in one buffer from the digits QString::number gives: the solution text holds a
+// number in nearly every line.
 QString StavoraModell::FormatiereMitDezimalstellen(double value, int places) {
     const int stellen = std::clamp(places, 0, 100);
     const QString ziffern = QString::number(std::fabs(value), 'f', stellen);
+    const QChar* z = ziffern.constData();
+    const qsizetype n = ziffern.size();
 
-    const qsizetype punkt = ziffern.indexOf(u'.');
-    const QString ganz = punkt < 0 ? ziffern : ziffern.left(punkt);
-    QString nachkomma = punkt < 0 ? QString() : ziffern.mid(punkt + 1);
-    while (nachkomma.endsWith(u'0')) nachkomma.chop(1);
-    if (nachkomma.isEmpty()) nachkomma = QStringLiteral("0");
+    qsizetype punkt = 0;
+    while (punkt < n && z[punkt] != u'.') ++punkt;
+    qsizetype ende = n;
+    if (punkt < n)
+        while (ende > punkt + 1 && z[ende - 1] == u'0') --ende;
 
-    QString gruppiert;
-    gruppiert.reserve(ganz.size() + ganz.size() / 3);
-    int zähler = 0;
-    for (qsizetype i = ganz.size() - 1; i >= 0; --i) {
-        gruppiert.prepend(ganz[i]);
-        if (++zähler == 3 && i > 0 && ganz[i - 1].isDigit()) {
-            gruppiert.prepend(u'\'');
-            zähler = 0;
-        }
+    QVarLengthArray<QChar, 64> aus;
+    if (value < 0) aus.append(u'-');
+    // Digits of the whole part with a "'" before every group of three that a digit precedes.
+    for (qsizetype i = 0; i < punkt; ++i) {
+        aus.append(z[i]);
+        const qsizetype rest = punkt - 1 - i;  // digits still to come
+        if (rest > 0 && rest % 3 == 0 && z[i].isDigit()) aus.append(u'\'');
     }
-    return (value < 0 ? QStringLiteral("-") : QString()) + gruppiert + u'.' + nachkomma;
+    aus.append(u'.');
+    if (punkt + 1 < ende)
+        aus.append(z + punkt + 1, ende - punkt - 1);
+    else
+        aus.append(u'0');
+    return QString(aus.constData(), aus.size());
 }
