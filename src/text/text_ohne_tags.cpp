@@ -29,6 +29,26 @@ inline char16_t Gefaltet(char16_t c) {
     return QChar(c).toCaseFolded().unicode();
 }
 
+// Length of the literal tag that stands at `pos`, 0 when none does.
+qsizetype GanzerTag(QStringView text, qsizetype pos) {
+    const qsizetype rest = text.size() - pos;
+    for (std::u16string_view tag : kTags) {
+        const qsizetype länge = static_cast<qsizetype>(tag.size());
+        if (länge > rest) continue;
+        qsizetype k = 1;
+        while (k < länge && Gefaltet(text[pos + k].unicode()) == tag[k]) ++k;
+        if (k == länge) return länge;
+    }
+    return 0;
+}
+
+// Whether a character after "[" may go on with a tag at some stage: the second character of
+// a tag, or a "[" that may start one whose cut-out lets the first "[" go on.
+bool SetztTagFort(char16_t c) {
+    const char16_t f = Gefaltet(c);
+    return f == u't' || f == u'/' || f == u'u' || f == u'i' || f == u'[';
+}
+
 // --- The colour start tag: "[COLOR_START:" digits "," space digits "," space digits "]",
 // letters in any case (the regular expression's caseless match: only the long s besides the
 // two cases of a letter), space being any run of \t \n \v \f \r, blank, U+0085, U+2028, U+2029.
@@ -99,6 +119,18 @@ public:
                 aus_.append(text.mid(i, klammer - i));
                 i = klammer;
                 if (i >= n) break;
+                // A whole tag here passes the stages before its own unchanged (no tag is a
+                // prefix of another) and is cut out by its own; all stages are idle after it.
+                if (const qsizetype länge = GanzerTag(text, i)) {
+                    i += länge;
+                    continue;
+                }
+                // A "[" that no tag can continue passes every stage at once.
+                if (i + 1 < n && !SetztTagFort(text[i + 1].unicode())) {
+                    aus_.append(QChar(u'['));
+                    ++i;
+                    continue;
+                }
             }
             Gib(0, text[i].unicode());
             ++i;
