@@ -86,13 +86,14 @@ public:
     void piep() override {}
 };
 
+// Keeps the tagged text for the later steps; the untagged one is dropped at once, as the
+// steps make their own.
 class Erfassung : public LoesungsAnzeige {
 public:
-    QString ohneTags;
     QString mitTags;
-    void zeigeTextOhneTags(const QString& t) override { ohneTags = t; }
+    void zeigeTextOhneTags(const QString&) override {}
     void starteFormatierung(const QString& t) override { mitTags = t; }
-    void zeigeEingabefehler(const QString& t) override { ohneTags = t; }
+    void zeigeEingabefehler(const QString&) override {}
 };
 
 void Knoten(StavoraModell& m, qint64 id, double x, double z, const char* lager = "") {
@@ -302,8 +303,8 @@ int FühreFallAus(const QString& fall, int cap) {
     Formatierungsergebnis ergebnis;
     Miss(wächter, 4, [&] { ergebnis = VerarbeiteTextformatierung(text); });
     char puffer[160];
-    std::snprintf(puffer, sizeof puffer, "text %lld\nlaeufe %zu\nmeldungen %d\n", static_cast<long long>(text.size()),
-                  ergebnis.styles.size(), meldungen);
+    std::snprintf(puffer, sizeof puffer, "text %lld\nlaeufe %zu\nmeldungen %d\nspitze_vor_dokument %ld\n",
+                  static_cast<long long>(text.size()), ergebnis.styles.size(), meldungen, SpitzeKB());
     Zeile(puffer);
     Miss(wächter, 5, [&] {
         QTextDocument dokument;
@@ -324,7 +325,7 @@ struct Zeilenwerte {
     QString schritt[kAnzahlSchritte];
     double ms[kAnzahlSchritte] = {-1, -1, -1, -1, -1, -1};
     QString text = QStringLiteral("-"), läufe = QStringLiteral("-"), meldungen = QStringLiteral("-");
-    QString spitze = QStringLiteral("-");
+    QString spitze = QStringLiteral("-"), spitzeVorDokument = QStringLiteral("-");
 };
 
 QString Dauer(double ms) {
@@ -362,6 +363,8 @@ Zeilenwerte FühreKindAus(const QString& programm, const QString& fall, int cap)
             z.läufe = t[1];
         } else if (t[0] == QLatin1String("meldungen") && t.size() == 2) {
             z.meldungen = t[1];
+        } else if (t[0] == QLatin1String("spitze_vor_dokument") && t.size() == 2) {
+            z.spitzeVorDokument = QString::number(t[1].toDouble() / 1024.0, 'f', 0) + QStringLiteral(" MB");
         } else if (t[0] == QLatin1String("spitze") && t.size() == 2) {
             z.spitze = QString::number(t[1].toDouble() / 1024.0, 'f', 0) + QStringLiteral(" MB");
         }
@@ -419,8 +422,8 @@ int main(int argc, char** argv) {
     const QString programm = QCoreApplication::applicationFilePath();
     Drucke(QStringLiteral("Große Fachwerke: je Struktur ein eigener Prozess, Obergrenze je Schritt %1 s\n\n").arg(cap));
     Drucke(QStringLiteral("| Struktur | Knoten | Stäbe | Öffnen | Rechnung mit Text | Tags entfernen | Stilläufe | "
-                          "Dokument | Bild | Spitze | Text (Zeichen) | Läufe | Meldungen |\n"
-                          "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"));
+                          "Dokument | Bild | Spitze vor Dokument | Spitze | Text (Zeichen) | Läufe | Meldungen |\n"
+                          "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"));
     std::map<QString, Zeilenwerte> zeilen;
     for (const char* name : kFälle) {
         const QString f = QString::fromLatin1(name);
@@ -431,7 +434,7 @@ int main(int argc, char** argv) {
         Drucke(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 ")
                    .arg(z.fall, z.knoten, z.stäbe, z.schritt[0], z.schritt[1], z.schritt[3], z.schritt[4], z.schritt[5],
                         z.schritt[2]) +
-               QStringLiteral("| %1 | %2 | %3 | %4 |\n").arg(z.spitze, z.text, z.läufe, z.meldungen));
+               QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n").arg(z.spitzeVorDokument, z.spitze, z.text, z.läufe, z.meldungen));
     }
     Drucke(QStringLiteral("\n"));
     DruckeFaktor(zeilen, "warren-1000", "warren-10000", "Warren");

@@ -2,7 +2,9 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 // One left-to-right pass instead of eleven whole-text replacements. Each replacement is a
 // stage that holds back only the characters that may still become its tag; what a stage lets
@@ -29,16 +31,15 @@ inline char16_t Gefaltet(char16_t c) {
     return QChar(c).toCaseFolded().unicode();
 }
 
-// Length of the literal tag that stands at `pos`, 0 when none does.
+// Length of the literal tag that stands at `pos` (a "["), 0 when none does.
 qsizetype GanzerTag(QStringView text, qsizetype pos) {
-    const qsizetype rest = text.size() - pos;
-    for (std::u16string_view tag : kTags) {
-        const qsizetype länge = static_cast<qsizetype>(tag.size());
-        if (länge > rest) continue;
-        qsizetype k = 1;
-        while (k < länge && Gefaltet(text[pos + k].unicode()) == tag[k]) ++k;
-        if (k == länge) return länge;
-    }
+    const std::size_t m = static_cast<std::size_t>(std::min<qsizetype>(kLängsterTag, text.size() - pos));
+    if (m < 2) return 0;
+    char16_t gefaltet[kLängsterTag];
+    for (std::size_t k = 0; k < m; ++k) gefaltet[k] = Gefaltet(text[pos + static_cast<qsizetype>(k)].unicode());
+    const std::u16string_view hier(gefaltet, m);
+    for (std::u16string_view tag : kTags)
+        if (tag[1] == hier[1] && hier.substr(0, tag.size()) == tag) return static_cast<qsizetype>(tag.size());
     return 0;
 }
 
@@ -91,6 +92,10 @@ qsizetype FarbTagLänge(QStringView text, qsizetype pos) {
 // removes nothing.
 bool IstGültigesUtf16(QStringView text) {
     const qsizetype n = text.size();
+    const char16_t* d = text.utf16();
+    bool surrogate = false;
+    for (qsizetype i = 0; i < n; ++i) surrogate |= (d[i] & 0xF800) == 0xD800;
+    if (!surrogate) return true;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (!c.isSurrogate()) continue;
@@ -197,22 +202,37 @@ void EntferneFarbTagsUndZeilenzeichen(QString& text) {
     if (n == 0) return;
     QChar* d = text.data();
     const QStringView gelesen(d, n);
+    // The next "[" and "¶" from the read position on; n when there is none.
+    const auto nächstes = [&](char16_t c, qsizetype ab) {
+        const qsizetype i = gelesen.indexOf(QChar(c), ab);
+        return i < 0 ? n : i;
+    };
+    qsizetype klammer = farbTags ? nächstes(u'[', 0) : n;
+    qsizetype zeichen = nächstes(kPilcrow, 0);
     qsizetype w = 0;
-    for (qsizetype r = 0; r < n;) {
-        const char16_t c = d[r].unicode();
-        if (c == kPilcrow) {
+    qsizetype r = 0;
+    while (r < n) {
+        const qsizetype bis = std::min(klammer, zeichen);
+        if (bis > r) {
+            if (w != r) std::memmove(d + w, d + r, static_cast<std::size_t>(bis - r) * sizeof(QChar));
+            w += bis - r;
+            r = bis;
+            if (r >= n) break;
+        }
+        if (r == zeichen) {
             d[w++] = QChar(u'\n');
-            ++r;
+            zeichen = nächstes(kPilcrow, ++r);
             continue;
         }
-        if (c == u'[' && farbTags) {
-            const qsizetype länge = FarbTagLänge(gelesen, r);
-            if (länge > 0) {
-                r += länge;
-                continue;
-            }
+        // A "[": a colour start tag is dropped whole, any other "[" is kept.
+        const qsizetype länge = FarbTagLänge(gelesen, r);
+        if (länge > 0) {
+            r += länge;
+            if (zeichen < r) zeichen = nächstes(kPilcrow, r);
+        } else {
+            d[w++] = d[r++];
         }
-        d[w++] = d[r++];
+        klammer = nächstes(u'[', r);
     }
     text.truncate(w);
 }

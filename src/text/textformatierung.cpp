@@ -6,7 +6,9 @@
 #include <QLoggingCategory>
 #include <QStringView>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcTextformatierung, "stavora.textformatierung")
 
@@ -83,6 +85,28 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
     // Position of the next "]" from where it was last looked for; n when there is none.
     qsizetype nächsteKlammer = -1;
 
+    // Without surrogates a piece of plain text ends at the next "[" or line mark, both found
+    // with the fast search of QStringView; with them every character is looked at.
+    const char16_t* roh = text.utf16();
+    bool mitSurrogaten = false;
+    std::size_t klammern = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        mitSurrogaten |= (roh[i] & 0xF800) == 0xD800;
+        klammern += roh[i] == u'[';
+    }
+    // A run takes a start and an end tag, each with its own "[": room for all runs at once.
+    ergebnis.styles.reserve(klammern / 2);
+    qsizetype nächsteÖffnende = -1, nächstesZeichen = -1;
+    const auto bisZumNächsten = [&](qsizetype& nächstes, char16_t c, qsizetype ab) {
+        if (nächstes < ab) {
+            nächstes = text.indexOf(QChar(c), ab);
+            if (nächstes < 0) nächstes = n;
+        }
+        return nächstes;
+    };
+    // The colours of the arguments read so far; the calculation writes only a few.
+    std::vector<std::pair<QString, QColor>> farben;
+
     qsizetype pos = 0;
     qint64 klarPos = 0;
     while (pos < n) {
@@ -91,10 +115,14 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
         if (c != u'[') {
             // Plain characters up to the next "[", line mark or surrogate, in one piece.
             qsizetype bis = pos;
-            while (bis < n) {
-                const char16_t d = text[bis].unicode();
-                if (d == u'[' || d == kPilcrow || (d >= 0xD800 && d <= 0xDFFF)) break;
-                ++bis;
+            if (mitSurrogaten) {
+                while (bis < n) {
+                    const char16_t d = roh[bis];
+                    if (d == u'[' || d == kPilcrow || (d >= 0xD800 && d <= 0xDFFF)) break;
+                    ++bis;
+                }
+            } else {
+                bis = std::min(bisZumNächsten(nächsteÖffnende, u'[', pos), bisZumNächsten(nächstesZeichen, kPilcrow, pos));
             }
             if (bis > pos) {
                 klartext.append(text.mid(pos, bis - pos));
@@ -126,7 +154,15 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
                         if (nächsteKlammer < 0) nächsteKlammer = n;
                     }
                     if (nächsteKlammer < n) {
-                        farbe = ParseColor(Argument(text.mid(nachTag, nächsteKlammer - nachTag)));
+                        const QStringView argument = text.mid(nachTag, nächsteKlammer - nachTag);
+                        const auto bekannt = std::find_if(farben.begin(), farben.end(),
+                                                          [&](const auto& f) { return QStringView(f.first) == argument; });
+                        if (bekannt != farben.end()) {
+                            farbe = bekannt->second;
+                        } else {
+                            farbe = ParseColor(Argument(argument));
+                            if (farben.size() < 32) farben.emplace_back(argument.toString(), farbe);
+                        }
                         pos = nächsteKlammer + 1;
                     } else {
                         pos = nachTag;
@@ -141,9 +177,9 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
             if (StehtAn(text, pos, zeile.ende)) {
                 // Any end tag closes the innermost open tag.
                 if (!offen.empty()) {
-                    const OffenerTag tag = offen.back();
+                    OffenerTag tag = std::move(offen.back());
                     offen.pop_back();
-                    ergebnis.styles.push_back({tag.start, klarPos - tag.start, tag.properties, tag.color});
+                    ergebnis.styles.push_back({tag.start, klarPos - tag.start, std::move(tag.properties), tag.color});
                 }
                 pos += static_cast<qsizetype>(zeile.ende.size());
                 getroffen = true;
