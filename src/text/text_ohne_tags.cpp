@@ -31,16 +31,46 @@ inline char16_t Gefaltet(char16_t c) {
     return QChar(c).toCaseFolded().unicode();
 }
 
-// Length of the literal tag that stands at `pos` (a "["), 0 when none does.
+// Whether the folded text from `pos` on equals `rest`.
+bool FolgtGefaltet(QStringView text, qsizetype pos, std::u16string_view rest) {
+    if (pos + static_cast<qsizetype>(rest.size()) > text.size()) return false;
+    for (std::size_t k = 0; k < rest.size(); ++k)
+        if (Gefaltet(text[pos + static_cast<qsizetype>(k)].unicode()) != rest[k]) return false;
+    return true;
+}
+
+// Length of the literal tag that stands at `pos` (a "["), 0 when none does. The second and
+// third characters tell the one tag that may stand there; a title tag ends with its digit.
 qsizetype GanzerTag(QStringView text, qsizetype pos) {
-    const std::size_t m = static_cast<std::size_t>(std::min<qsizetype>(kLängsterTag, text.size() - pos));
-    if (m < 2) return 0;
-    char16_t gefaltet[kLängsterTag];
-    for (std::size_t k = 0; k < m; ++k) gefaltet[k] = Gefaltet(text[pos + static_cast<qsizetype>(k)].unicode());
-    const std::u16string_view hier(gefaltet, m);
-    for (std::u16string_view tag : kTags)
-        if (tag[1] == hier[1] && hier.substr(0, tag.size()) == tag) return static_cast<qsizetype>(tag.size());
-    return 0;
+    const qsizetype n = text.size();
+    if (pos + 2 >= n) return 0;
+    std::u16string_view anfang;
+    bool titel = false;
+    switch (Gefaltet(text[pos + 1].unicode())) {
+    case u't': anfang = u"[titel_", titel = true; break;
+    case u'u': anfang = u"[underline_start]"; break;
+    case u'i': anfang = u"[italic_start]"; break;
+    case u'/':
+        switch (Gefaltet(text[pos + 2].unicode())) {
+        case u't': anfang = u"[/titel_", titel = true; break;
+        case u'u': anfang = u"[/underline_end]"; break;
+        case u'i': anfang = u"[/italic_end]"; break;
+        case u'c': anfang = u"[/color_end]"; break;
+        default: return 0;
+        }
+        break;
+    default: return 0;
+    }
+    if (!FolgtGefaltet(text, pos, anfang)) return 0;
+    qsizetype länge = static_cast<qsizetype>(anfang.size());
+    if (titel) {
+        const qsizetype z = pos + länge;
+        if (z + 1 >= n) return 0;
+        const char16_t ziffer = Gefaltet(text[z].unicode());
+        if (ziffer < u'1' || ziffer > u'3' || Gefaltet(text[z + 1].unicode()) != u']') return 0;
+        länge += 2;
+    }
+    return länge;
 }
 
 // Whether a character after "[" may go on with a tag at some stage: the second character of
