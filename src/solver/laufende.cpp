@@ -5,31 +5,9 @@
 #include "model/stavora_modell.h"
 #include "solver/berechnungslauf.h"
 #include "solver/text_bausteine.h"
+#include "text/anzeigeform.h"
 #include "text/loesungs_anzeige.h"
 #include "text/text_ohne_tags.h"
-
-namespace {
-
-// Every tab to a blank and every CR LF to "¶", in place and in one pass over the text.
-void InAnzeigeform(QString& text) {
-    const qsizetype n = text.size();
-    if (n == 0) return;
-    QChar* d = text.data();
-    qsizetype w = 0;
-    for (qsizetype r = 0; r < n; ++r) {
-        QChar c = d[r];
-        if (c == u'\t') {
-            c = u' ';
-        } else if (c == u'\r' && r + 1 < n && d[r + 1] == u'\n') {
-            c = QChar(0x00B6);
-            ++r;
-        }
-        d[w++] = c;
-    }
-    text.truncate(w);
-}
-
-}  // namespace
 
 void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
     QStringList offen;
