@@ -2,6 +2,8 @@
 #include "solver/gleichgewichtsbilanz.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -27,8 +29,8 @@ void FügeStabkraftBeiträgeHinzu(const StavoraModell& m, qint64 nodeID, const K
         } else if (stab->angle2 && nodeID == stab->node2) {
             alpha = *stab->angle2;
         } else {
-            log += QStringLiteral("          [FEHLER] Winkel für Stab ") + QString::number(stabID + 1) +
-                   QStringLiteral(" fehlt!") + ZE;
+            log += QStringLiteral("          [FEHLER] Winkel für Stab ") % QString::number(stabID + 1) %
+                   QStringLiteral(" fehlt!") % ZE;
             continue;
         }
 
@@ -46,21 +48,21 @@ void FügeStabkraftBeiträgeHinzu(const StavoraModell& m, qint64 nodeID, const K
             const QString aText = Text::Zahl(m, alpha);
             const QString xText = Text::Zahl(m, X);
             const QString zText = Text::Zahl(m, Z);
-            log += kEinzug + QStringLiteral("[TITEL_3]Stab ") + StavoraModell::HoleStabName(*stab, stabID) +
-                   QStringLiteral("[/TITEL_3]") + ZE;
-            log += kEinzug + QStringLiteral("▪ Distanz zwischen Knoten ") +
-                   m.HoleKnotenName(m.node.find(stab->node1), stab->node1) + QStringLiteral(" und Knoten ") +
-                   m.HoleKnotenName(m.node.find(stab->node2), stab->node2) + QStringLiteral(" = X = ") + xText +
-                   QStringLiteral(", Z = ") + zText + ZE;
-            log += kEinzug + QStringLiteral("▪ Winkel = atan2(") + zText + QStringLiteral(", ") + xText +
-                   QStringLiteral(") * 180 / π = ") + Text::Zahl(m, D) + QStringLiteral("° (") + Text::Zahl(m, rad) +
-                   QStringLiteral(" Radiant)") + ZE;
-            log += kEinzug + QStringLiteral("▪ Stabkraft: ") + fText + QStringLiteral(" kN") + ZE;
-            log += kEinzug + QStringLiteral("▪ Fx: ") + fText + QStringLiteral(" * cos(") + aText +
-                   QStringLiteral("°) = ") + Text::Zahl(m, fx) + QStringLiteral(" kN ") + Text::Pfeil(Text::PfeilX(fx)) +
+            log += kEinzug % QStringLiteral("[TITEL_3]Stab ") % StavoraModell::HoleStabName(*stab, stabID) %
+                   QStringLiteral("[/TITEL_3]") % ZE;
+            log += kEinzug % QStringLiteral("▪ Distanz zwischen Knoten ") %
+                   m.HoleKnotenName(m.node.find(stab->node1), stab->node1) % QStringLiteral(" und Knoten ") %
+                   m.HoleKnotenName(m.node.find(stab->node2), stab->node2) % QStringLiteral(" = X = ") % xText %
+                   QStringLiteral(", Z = ") % zText % ZE;
+            log += kEinzug % QStringLiteral("▪ Winkel = atan2(") % zText % QStringLiteral(", ") % xText %
+                   QStringLiteral(") * 180 / π = ") % Text::Zahl(m, D) % QStringLiteral("° (") % Text::Zahl(m, rad) %
+                   QStringLiteral(" Radiant)") % ZE;
+            log += kEinzug % QStringLiteral("▪ Stabkraft: ") % fText % QStringLiteral(" kN") % ZE;
+            log += kEinzug % QStringLiteral("▪ Fx: ") % fText % QStringLiteral(" * cos(") % aText %
+                   QStringLiteral("°) = ") % Text::Zahl(m, fx) % QStringLiteral(" kN ") % Text::Pfeil(Text::PfeilX(fx)) %
                    ZE;
-            log += kEinzug + QStringLiteral("▪ Fz: ") + fText + QStringLiteral(" * sin(") + aText +
-                   QStringLiteral("°) = ") + Text::Zahl(m, fz) + QStringLiteral(" kN ") + Text::Pfeil(Text::PfeilZ(fz)) +
+            log += kEinzug % QStringLiteral("▪ Fz: ") % fText % QStringLiteral(" * sin(") % aText %
+                   QStringLiteral("°) = ") % Text::Zahl(m, fz) % QStringLiteral(" kN ") % Text::Pfeil(Text::PfeilZ(fz)) %
                    ZE;
         }
         sumFx += fx;
