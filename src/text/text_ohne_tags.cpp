@@ -138,10 +138,12 @@ bool IstGültigesUtf16(QStringView text) {
     return true;
 }
 
-// The eleven literal stages.
+// The eleven literal stages. They only ever drop characters, so what they let through fits
+// in a buffer as long as their input.
 class TagStufen {
 public:
-    explicit TagStufen(QString& aus) : aus_(aus) {}
+    explicit TagStufen(QChar* aus) : aus_(aus) {}
+    qsizetype Länge() const { return länge_; }
 
     void Lies(QStringView text) {
         const qsizetype n = text.size();
@@ -151,7 +153,8 @@ public:
                 // Nothing held back: everything up to the next "[" passes all stages.
                 qsizetype klammer = text.indexOf(u'[', i);
                 if (klammer < 0) klammer = n;
-                aus_.append(text.mid(i, klammer - i));
+                std::memcpy(aus_ + länge_, text.data() + i, static_cast<std::size_t>(klammer - i) * sizeof(QChar));
+                länge_ += klammer - i;
                 i = klammer;
                 if (i >= n) break;
                 // A whole tag here passes the stages before its own unchanged (no tag is a
@@ -162,7 +165,7 @@ public:
                 }
                 // A "[" that no tag can continue passes every stage at once.
                 if (i + 1 < n && !SetztTagFort(text[i + 1].unicode())) {
-                    aus_.append(QChar(u'['));
+                    aus_[länge_++] = QChar(u'[');
                     ++i;
                     continue;
                 }
@@ -181,7 +184,7 @@ private:
 
     void Weiter(std::size_t s, char16_t c) {
         if (s + 1 == kTags.size())
-            aus_.append(QChar(c));
+            aus_[länge_++] = QChar(c);
         else
             Gib(s + 1, c);
     }
@@ -219,7 +222,8 @@ private:
         Weiter(s, c);
     }
 
-    QString& aus_;
+    QChar* aus_;
+    qsizetype länge_ = 0;
     std::array<Stufe, kTags.size()> stufen_{};
     int aktive_ = 0;  // stages holding characters back
 };
@@ -270,9 +274,10 @@ void EntferneFarbTagsUndZeilenzeichen(QString& text) {
 }  // namespace
 
 QString EntferneTextTags(const QString& text) {
-    QString aus;
-    aus.reserve(text.size());
-    TagStufen(aus).Lies(text);
+    QString aus(text.size(), Qt::Uninitialized);
+    TagStufen stufen(aus.data());
+    stufen.Lies(text);
+    aus.truncate(stufen.Länge());
     EntferneFarbTagsUndZeilenzeichen(aus);
     return aus;
 }
