@@ -3,6 +3,8 @@
 #include "model/stavora_modell.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -35,15 +37,15 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
         const double fz = Text::NullUnter(F * std::sin(r), kNull);
         sumFx += fx;
         sumFz += fz;
-        log += kEinzug + QStringLiteral("[TITEL_3]") +
-               StavoraModell::HoleKraftName(last, static_cast<qint64>(i) + 1) +
-               QStringLiteral("[/TITEL_3] mit einem Wert von ") + Text::Zahl(m, F) +
-               QStringLiteral(" kN und einem Winkel von ") + Text::Zahl(m, alpha) + QStringLiteral("° (") +
-               Text::Zahl(m, r) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ Fx: ") + Text::Zahl(m, fx) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilX(fx)) + ZE;
-        log += kEinzug + QStringLiteral("▪ Fz: ") + Text::Zahl(m, fz) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilZ(fz)) + ZE;
+        log += kEinzug % QStringLiteral("[TITEL_3]") %
+               StavoraModell::HoleKraftName(last, static_cast<qint64>(i) + 1) %
+               QStringLiteral("[/TITEL_3] mit einem Wert von ") % Text::Zahl(m, F) %
+               QStringLiteral(" kN und einem Winkel von ") % Text::Zahl(m, alpha) % QStringLiteral("° (") %
+               Text::Zahl(m, r) % QStringLiteral(" Radiant)") % ZE;
+        log += kEinzug % QStringLiteral("▪ Fx: ") % Text::Zahl(m, fx) % QStringLiteral(" kN ") %
+               Text::Pfeil(Text::PfeilX(fx)) % ZE;
+        log += kEinzug % QStringLiteral("▪ Fz: ") % Text::Zahl(m, fz) % QStringLiteral(" kN ") %
+               Text::Pfeil(Text::PfeilZ(fz)) % ZE;
         sumFx = Text::NullUnter(sumFx, kNull);
         sumFz = Text::NullUnter(sumFz, kNull);
     }
@@ -55,12 +57,12 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
     const double rz = knoten->reactionZ;
     const auto reaktionsZeilen = [&](const QString& titel, const QString& achse, double wert, double grad,
                                      const QString& pfeil) {
-        log += kEinzug + QStringLiteral("[TITEL_3]") + titel + QStringLiteral("[/TITEL_3] mit einem Wert von ") +
-               Text::Zahl(m, wert) + QStringLiteral(" kN") + ZE;
-        log += kEinzug + QStringLiteral("▪ Richtung: ") + Text::Zahl(m, grad) + QStringLiteral("° (") +
-               Text::Zahl(m, grad * m.PI / 180.0) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ ") + achse + QStringLiteral(": ") + Text::Zahl(m, wert) +
-               QStringLiteral(" kN ") + Text::Pfeil(pfeil) + ZE;
+        log += kEinzug % QStringLiteral("[TITEL_3]") % titel % QStringLiteral("[/TITEL_3] mit einem Wert von ") %
+               Text::Zahl(m, wert) % QStringLiteral(" kN") % ZE;
+        log += kEinzug % QStringLiteral("▪ Richtung: ") % Text::Zahl(m, grad) % QStringLiteral("° (") %
+               Text::Zahl(m, grad * m.PI / 180.0) % QStringLiteral(" Radiant)") % ZE;
+        log += kEinzug % QStringLiteral("▪ ") % achse % QStringLiteral(": ") % Text::Zahl(m, wert) %
+               QStringLiteral(" kN ") % Text::Pfeil(pfeil) % ZE;
     };
     if (std::fabs(rx) > kNull)
         reaktionsZeilen(QStringLiteral("Lagerreaktion Fx"), QStringLiteral("Horizontal (Fx)"), rx, rx < 0 ? 180.0 : 0.0,
@@ -83,11 +85,11 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
         return kEinzug + QStringLiteral("▪ ∑Fz = ") + Text::Zahl(m, v) + QStringLiteral(" kN ") +
                Text::Pfeil(Text::PfeilZOhneNull(v)) + ZE;
     };
-    log += kEinzug + QStringLiteral("[TITEL_3]Summen der bestehenden Kräfte am Knoten:[/TITEL_3]") + ZE;
-    log += zeileX(sx) + zeileZ(sz);
-    log += kEinzug + QStringLiteral("[TITEL_3]Erforderliche Gleichgewichtskräfte am Knoten:[/TITEL_3]") + ZE;
-    log += zeileX(ex) + zeileZ(ez);
-    log += Text::InnenboxEnde + ZE;
+    log += kEinzug % QStringLiteral("[TITEL_3]Summen der bestehenden Kräfte am Knoten:[/TITEL_3]") % ZE;
+    log += zeileX(sx) % zeileZ(sz);
+    log += kEinzug % QStringLiteral("[TITEL_3]Erforderliche Gleichgewichtskräfte am Knoten:[/TITEL_3]") % ZE;
+    log += zeileX(ex) % zeileZ(ez);
+    log += Text::InnenboxEnde % ZE;
 
     return Gleichgewichtsbilanz{sx, sz, log};
 }
