@@ -1,5 +1,7 @@
 #include "text/text_ohne_tags.h"
 
+#include "text/zeichensuche.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -122,10 +124,7 @@ qsizetype FarbTagLänge(QStringView text, qsizetype pos) {
 // removes nothing.
 bool IstGültigesUtf16(QStringView text) {
     const qsizetype n = text.size();
-    const char16_t* d = text.utf16();
-    bool surrogate = false;
-    for (qsizetype i = 0; i < n; ++i) surrogate |= (d[i] & 0xF800) == 0xD800;
-    if (!surrogate) return true;
+    if (!Zeichensuche::HatSurrogate(text.utf16(), n)) return true;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (!c.isSurrogate()) continue;
@@ -151,8 +150,7 @@ public:
         while (i < n) {
             if (aktive_ == 0) {
                 // Nothing held back: everything up to the next "[" passes all stages.
-                qsizetype klammer = text.indexOf(u'[', i);
-                if (klammer < 0) klammer = n;
+                const qsizetype klammer = Zeichensuche::Nächstes(text.utf16(), i, n, u'[');
                 std::memcpy(aus_ + länge_, text.data() + i, static_cast<std::size_t>(klammer - i) * sizeof(QChar));
                 länge_ += klammer - i;
                 i = klammer;
@@ -235,38 +233,31 @@ void EntferneFarbTagsUndZeilenzeichen(QString& text) {
     const qsizetype n = text.size();
     if (n == 0) return;
     QChar* d = text.data();
+    const char16_t* roh = reinterpret_cast<const char16_t*>(d);
     const QStringView gelesen(d, n);
-    // The next "[" and "¶" from the read position on; n when there is none.
-    const auto nächstes = [&](char16_t c, qsizetype ab) {
-        const qsizetype i = gelesen.indexOf(QChar(c), ab);
-        return i < 0 ? n : i;
-    };
-    qsizetype klammer = farbTags ? nächstes(u'[', 0) : n;
-    qsizetype zeichen = nächstes(kPilcrow, 0);
+    // A "[" matters only where colour start tags may be removed.
+    const char16_t klammer = farbTags ? u'[' : kPilcrow;
     qsizetype w = 0;
     qsizetype r = 0;
     while (r < n) {
-        const qsizetype bis = std::min(klammer, zeichen);
+        const qsizetype bis = Zeichensuche::NächstesVon(roh, r, n, klammer, kPilcrow);
         if (bis > r) {
             if (w != r) std::memmove(d + w, d + r, static_cast<std::size_t>(bis - r) * sizeof(QChar));
             w += bis - r;
             r = bis;
             if (r >= n) break;
         }
-        if (r == zeichen) {
+        if (roh[r] == kPilcrow) {
             d[w++] = QChar(u'\n');
-            zeichen = nächstes(kPilcrow, ++r);
+            ++r;
             continue;
         }
         // A "[": a colour start tag is dropped whole, any other "[" is kept.
-        const qsizetype länge = FarbTagLänge(gelesen, r);
-        if (länge > 0) {
+        if (const qsizetype länge = FarbTagLänge(gelesen, r)) {
             r += länge;
-            if (zeichen < r) zeichen = nächstes(kPilcrow, r);
         } else {
             d[w++] = d[r++];
         }
-        klammer = nächstes(u'[', r);
     }
     text.truncate(w);
 }

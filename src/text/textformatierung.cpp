@@ -1,6 +1,7 @@
 #include "text/textformatierung.h"
 
 #include "model/farbe.h"
+#include "text/zeichensuche.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -85,25 +86,12 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
     // Position of the next "]" from where it was last looked for; n when there is none.
     qsizetype nächsteKlammer = -1;
 
-    // Without surrogates a piece of plain text ends at the next "[" or line mark, both found
-    // with the fast search of QStringView; with them every character is looked at.
+    // Without surrogates a piece of plain text ends at the next "[" or line mark, found four
+    // units at a time; with them every character is looked at.
     const char16_t* roh = text.utf16();
-    bool mitSurrogaten = false;
-    std::size_t klammern = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        mitSurrogaten |= (roh[i] & 0xF800) == 0xD800;
-        klammern += roh[i] == u'[';
-    }
+    const bool mitSurrogaten = Zeichensuche::HatSurrogate(roh, n);
     // A run takes a start and an end tag, each with its own "[": room for all runs at once.
-    ergebnis.styles.reserve(klammern / 2);
-    qsizetype nächsteÖffnende = -1, nächstesZeichen = -1;
-    const auto bisZumNächsten = [&](qsizetype& nächstes, char16_t c, qsizetype ab) {
-        if (nächstes < ab) {
-            nächstes = text.indexOf(QChar(c), ab);
-            if (nächstes < 0) nächstes = n;
-        }
-        return nächstes;
-    };
+    ergebnis.styles.reserve(static_cast<std::size_t>(Zeichensuche::Anzahl(roh, n, u'[') / 2));
     // The colours of the arguments read so far; the calculation writes only a few.
     std::vector<std::pair<QString, QColor>> farben;
 
@@ -122,7 +110,7 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
                     ++bis;
                 }
             } else {
-                bis = std::min(bisZumNächsten(nächsteÖffnende, u'[', pos), bisZumNächsten(nächstesZeichen, kPilcrow, pos));
+                bis = Zeichensuche::NächstesVon(roh, pos, n, u'[', kPilcrow);
             }
             if (bis > pos) {
                 klartext.append(text.mid(pos, bis - pos));
