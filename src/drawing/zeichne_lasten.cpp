@@ -26,6 +26,13 @@ void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knote
         ZeichnePfeil(g, ende.x(), ende.y(), spitze.x(), spitze.y(), 15, 1.0);
 
         const double theta = std::atan2(ende.y() - spitze.y(), ende.x() - spitze.x());
+        const QString text = LastBeschriftung(m, kraft, static_cast<qint64>(k));
+        // Beside the middle of the arrow and turned about it, the label starts within its reach
+        // and the 15 of its offset and ends within its reach of the start; the block below
+        // leaves the state as it found it.
+        const double reichweite = 3 * Zeichenflaeche::TextReichweite(text, 12) + 15;
+        if (!g.KannSichtbarSein(Zeichenflaeche::UmPunkt((spitze.x() + ende.x()) / 2, (spitze.y() + ende.y()) / 2, reichweite)))
+            continue;
         g.SaveState();
         g.Translate((spitze.x() + ende.x()) / 2, (spitze.y() + ende.y()) / 2);
         const double rho = (theta > PI / 2 || theta < -PI / 2) ? theta + PI : theta;
@@ -33,7 +40,6 @@ void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knote
         g.setDrawingColor(schwarz);
         g.setFontSize(12);
         g.setBold(false);
-        const QString text = LastBeschriftung(m, kraft, static_cast<qint64>(k));
         const double h = g.TextHeight();
         const double w = g.TextWidth(text);
         if (std::cos(theta) < 0) g.DrawText(text, 15 - w, -h / 2);

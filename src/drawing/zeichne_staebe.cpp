@@ -30,6 +30,8 @@ void zeichneBeschriftung(StavoraModell& m, Zeichenflaeche& g, const QString& tex
     g.setDrawingColor(HoleZeichenFarbe(m, QStringLiteral("Pfeil"), FarbeMitTransparenz(0, 0, 0)));
     g.setFontSize(12);
     g.setBold(false);
+    // Centred on P and turned about it, the label lies within twice its reach of P.
+    if (!g.KannSichtbarSein(Zeichenflaeche::UmPunkt(P.x(), P.y(), 2 * Zeichenflaeche::TextReichweite(text, 12)))) return;
     g.SaveState();
     g.Translate(P.x(), P.y());
     g.Rotate(phi);
