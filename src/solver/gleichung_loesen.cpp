@@ -13,7 +13,7 @@ constexpr double kSingulär = 1e-14;
 constexpr double kNull = 0.001;  // kN
 const QString kEinzug = QStringLiteral("                 ");  // 17 blanks
 
-QString Farbig(const QString& tag, const QString& inhalt) { return tag + inhalt + CramerFarbschema::Ende; }
+QString Farbig(const QString& tag, const QString& inhalt) { return tag % inhalt % CramerFarbschema::Ende; }
 }  // namespace
 
 Gleichungslösung BerechneGleichungLösen(const StavoraModell& m, const std::array<double, 4>& k,

@@ -3,6 +3,7 @@
 #include "model/stavora_modell.h"
 
 #include <QString>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ inline QString Zahl(const StavoraModell& m, double wert) {
 }
 
 // Direction mark "[TITEL_1]" + arrow + "[/TITEL_1]"; the arrow may be empty.
-inline QString Pfeil(const QString& pfeil) { return QStringLiteral("[TITEL_1]") + pfeil + QStringLiteral("[/TITEL_1]"); }
+inline QString Pfeil(const QString& pfeil) { return QStringLiteral("[TITEL_1]") % pfeil % QStringLiteral("[/TITEL_1]"); }
 
 // Arrows of a component: zero points right / up.
 inline QString PfeilX(double wert) { return wert < 0 ? QStringLiteral("←") : QStringLiteral("→"); }

@@ -19,7 +19,7 @@ constexpr double kWinzig = 1e-14;    // coefficient that counts as zero
 const QString kEinzug16 = QStringLiteral("                ");
 const QString kEinzug18 = QStringLiteral("                  ");
 
-QString Farbig(const QString& tag, const QString& inhalt) { return tag + inhalt + F::Ende; }
+QString Farbig(const QString& tag, const QString& inhalt) { return tag % inhalt % F::Ende; }
 const QString& StabFarbe(std::size_t i) { return i == 0 ? F::Stab1 : F::Stab2; }
 QString Label(const StavoraModell& m, qint64 stabID) {
     return QStringLiteral("Stab ") + StavoraModell::HoleStabName(m.beams.at(stabID), stabID);
