@@ -3,19 +3,20 @@
 // top chord, a fixed and a roller support, solvable) and straight lines of 1,000 and 10,000
 // nodes between two fixed supports (not solvable: every pass runs to the limit).
 //
-// Every structure runs in a process of its own, so that its peak memory is its own; the
-// steps run one after the other:
+// Every structure runs in processes of its own, so that its peak memory is its own. A
+// process first warms up on a small truss (fonts, glyphs, first calls), then times each step
+// once, as a user's first calculation of the structure meets it:
 //   Öffnen     DateiImportieren of the file the program's own export wrote
 //   Rechnung   BerechneAlles with its text (the display captures it, messages are answered)
 //   Bild       one frame of the canvas (1100 x 416, view centred) painted into an image
 //   Tags       EntferneTextTags of the tagged text
 //   Stilläufe  VerarbeiteTextformatierung of the tagged text
 //   Dokument   the styled document built from the plain text and the runs
-// A step that runs longer than the cap is cut off and shown as "> N s"; the steps after it
-// are then not measured ("-"). Steps that finish quickly are repeated and the best time is
-// shown.
+// Each structure runs --wiederholungen times (default 3) and the median of each step is
+// shown; the styled document only in the first run. A step that runs longer than the cap is
+// cut off and shown as "> N s"; the steps after it are then not measured ("-").
 //
-//   bench_grosse_fachwerke [--cap SEKUNDEN] [--nur NAME,NAME]
+//   bench_grosse_fachwerke [--cap SEKUNDEN] [--wiederholungen N] [--nur NAME,NAME]
 //   names: warren-100, warren-1000, warren-10000, linie-1000, linie-10000
 
 #include "drawing/ansicht_zuruecksetzen.h"
@@ -29,6 +30,7 @@
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -40,7 +42,6 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -244,28 +245,46 @@ private:
     std::thread faden_;
 };
 
-// Times `arbeit`; a first run under 200 ms is repeated (up to five runs, about a second in
-// all) and the best time counts.
+// Times one run of `arbeit`.
 void Miss(Wächter& wächter, int schritt, const std::function<void()>& arbeit) {
-    double beste = 1e300, summe = 0.0;
-    for (int lauf = 0; lauf < 5; ++lauf) {
-        wächter.beginne(schritt);
-        const auto start = std::chrono::steady_clock::now();
-        arbeit();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        wächter.beende();
-        beste = std::min(beste, ms);
-        summe += ms;
-        if (beste >= 200.0 || summe >= 1000.0) break;
-    }
+    wächter.beginne(schritt);
+    const auto start = std::chrono::steady_clock::now();
+    arbeit();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    wächter.beende();
     char puffer[128];
-    std::snprintf(puffer, sizeof puffer, "schritt %d %.3f\n", schritt, beste);
+    std::snprintf(puffer, sizeof puffer, "schritt %d %.3f\n", schritt, ms);
     Zeile(puffer);
 }
 
-int FühreFallAus(const QString& fall, int cap) {
+// Every step once on a truss of three panels, untimed: what a program does once (fonts,
+// glyphs, tables, first calls) is not the cost of a structure.
+void WärmeAuf(const QString& ordner) {
+    ZählenderDialog dialog;
+    Erfassung anzeige;
+    StavoraModell m(&dialog);
+    m.loesungsAnzeige = &anzeige;
+    Warren(m, 3);
+    m.AktualisierenAlleElemente();
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("aufwaermen.stvr"));
+    DateiExportieren(m, pfad);
+    DateiImportieren(m, pfad);
+    BerechneAlles(m);
+    ZeichneZoomZurücksetzenUndZentrieren(m, kCanvasBreite, kCanvasHoehe);
+    QImage bild(kCanvasBreite, kCanvasHoehe, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&bild);
+        Canvas1_Paint(m, p, kCanvasBreite, kFensterHoehe);
+    }
+    (void)EntferneTextTags(anzeige.mitTags);
+    QTextDocument dokument;
+    BaueFormatiertesDokument(dokument, VerarbeiteTextformatierung(anzeige.mitTags));
+}
+
+int FühreFallAus(const QString& fall, int cap, bool mitDokument) {
     ZählenderDialog dialog;
     QTemporaryDir ordner;
+    WärmeAuf(ordner.path());
     const QString pfad = ordner.filePath(QStringLiteral("fachwerk.stvr"));
     {
         StavoraModell quelle(&dialog);
@@ -285,12 +304,8 @@ int FühreFallAus(const QString& fall, int cap) {
     m.ZeichneZoomZurücksetzenUndZentrieren = [&m] { ZeichneZoomZurücksetzenUndZentrieren(m); };
 
     Miss(wächter, 0, [&] { DateiImportieren(m, pfad); });
-    int meldungen = 0;
-    Miss(wächter, 1, [&] {
-        dialog.meldungen = 0;
-        BerechneAlles(m);
-        meldungen = dialog.meldungen;
-    });
+    Miss(wächter, 1, [&] { BerechneAlles(m); });
+    const int meldungen = dialog.meldungen;
     {
         QImage bild(kCanvasBreite, kCanvasHoehe, QImage::Format_ARGB32_Premultiplied);
         Miss(wächter, 2, [&] {
@@ -306,27 +321,62 @@ int FühreFallAus(const QString& fall, int cap) {
     std::snprintf(puffer, sizeof puffer, "text %lld\nlaeufe %zu\nmeldungen %d\nspitze_vor_dokument %ld\n",
                   static_cast<long long>(text.size()), ergebnis.styles.size(), meldungen, SpitzeKB());
     Zeile(puffer);
-    Miss(wächter, 5, [&] {
-        QTextDocument dokument;
-        BaueFormatiertesDokument(dokument, ergebnis);
-    });
-
-    std::snprintf(puffer, sizeof puffer, "spitze %ld\n", SpitzeKB());
-    Zeile(puffer);
+    if (mitDokument) {
+        Miss(wächter, 5, [&] {
+            QTextDocument dokument;
+            BaueFormatiertesDokument(dokument, ergebnis);
+        });
+        std::snprintf(puffer, sizeof puffer, "spitze %ld\n", SpitzeKB());
+        Zeile(puffer);
+    }
     return 0;
 }
 
 // ---------------------------------------------------------------------------------------
 // The table, from one child process per structure
 
-struct Zeilenwerte {
-    QString fall;
+// One run of a structure as its process reported it; -1 where a step has no time.
+struct Lauf {
     QString knoten = QStringLiteral("?"), stäbe = QStringLiteral("?");
-    QString schritt[kAnzahlSchritte];
     double ms[kAnzahlSchritte] = {-1, -1, -1, -1, -1, -1};
-    QString text = QStringLiteral("-"), läufe = QStringLiteral("-"), meldungen = QStringLiteral("-");
-    QString spitze = QStringLiteral("-"), spitzeVorDokument = QStringLiteral("-");
+    bool gekappt[kAnzahlSchritte] = {};
+    long text = -1, läufe = -1, meldungen = -1, spitze = -1, spitzeVorDokument = -1;
+    bool abgebrochen = false;
 };
+
+Lauf FühreKindAus(const QString& programm, const QString& fall, int cap, bool mitDokument) {
+    Lauf l;
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList argumente{QStringLiteral("--fall"), fall, QStringLiteral("--cap"), QString::number(cap)};
+    if (!mitDokument) argumente << QStringLiteral("--ohne-dokument");
+    kind.start(programm, argumente);
+    kind.waitForFinished(-1);
+    const QStringList zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& zeile : zeilen) {
+        const QStringList t = zeile.split(u' ');
+        if (t[0] == QLatin1String("groesse") && t.size() == 3) {
+            l.knoten = t[1];
+            l.stäbe = t[2];
+        } else if (t[0] == QLatin1String("schritt") && t.size() >= 3) {
+            const int s = t[1].toInt();
+            if (s < 0 || s >= kAnzahlSchritte) continue;
+            if (t[2] == QLatin1String("cap"))
+                l.gekappt[s] = true;
+            else if (t[2] != QLatin1String("-"))
+                l.ms[s] = t[2].toDouble();
+        } else if (t.size() == 2) {
+            const long wert = t[1].toLong();
+            if (t[0] == QLatin1String("text")) l.text = wert;
+            else if (t[0] == QLatin1String("laeufe")) l.läufe = wert;
+            else if (t[0] == QLatin1String("meldungen")) l.meldungen = wert;
+            else if (t[0] == QLatin1String("spitze_vor_dokument")) l.spitzeVorDokument = wert;
+            else if (t[0] == QLatin1String("spitze")) l.spitze = wert;
+        }
+    }
+    l.abgebrochen = kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0;
+    return l;
+}
 
 QString Dauer(double ms) {
     if (ms >= 10000.0) return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
@@ -334,43 +384,48 @@ QString Dauer(double ms) {
     return QString::number(ms, 'f', 1) + QStringLiteral(" ms");
 }
 
-Zeilenwerte FühreKindAus(const QString& programm, const QString& fall, int cap) {
+QString MB(long kb) { return kb < 0 ? QStringLiteral("-") : QString::number(kb / 1024.0, 'f', 0) + QStringLiteral(" MB"); }
+
+// The runs of one structure summed up: the median of every step, "> N s" when a run was cut
+// off there, the largest peak before the document and the peak of the run with it.
+struct Zeilenwerte {
+    QString fall, knoten, stäbe;
+    QString schritt[kAnzahlSchritte];
+    double ms[kAnzahlSchritte] = {-1, -1, -1, -1, -1, -1};
+    QString text = QStringLiteral("-"), läufe = QStringLiteral("-"), meldungen = QStringLiteral("-");
+    QString spitze = QStringLiteral("-"), spitzeVorDokument = QStringLiteral("-");
+};
+
+Zeilenwerte Zusammen(const QString& fall, const std::vector<Lauf>& läufe, int cap) {
     Zeilenwerte z;
     z.fall = fall;
-    for (auto& s : z.schritt) s = QStringLiteral("-");
-    QProcess kind;
-    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kind.start(programm, {QStringLiteral("--fall"), fall, QStringLiteral("--cap"), QString::number(cap)});
-    kind.waitForFinished(-1);
-    const QStringList zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& zeile : zeilen) {
-        const QStringList t = zeile.split(u' ');
-        if (t[0] == QLatin1String("groesse") && t.size() == 3) {
-            z.knoten = t[1];
-            z.stäbe = t[2];
-        } else if (t[0] == QLatin1String("schritt") && t.size() >= 3) {
-            const int s = t[1].toInt();
-            if (s < 0 || s >= kAnzahlSchritte) continue;
-            if (t[2] == QLatin1String("cap") && t.size() == 4) {
-                z.schritt[s] = QStringLiteral("> ") + t[3] + QStringLiteral(" s");
-            } else if (t[2] != QLatin1String("-")) {
-                z.ms[s] = t[2].toDouble();
-                z.schritt[s] = Dauer(z.ms[s]);
-            }
-        } else if (t[0] == QLatin1String("text") && t.size() == 2) {
-            z.text = QString::number(t[1].toDouble() / 1e6, 'f', 2) + QStringLiteral(" M");
-        } else if (t[0] == QLatin1String("laeufe") && t.size() == 2) {
-            z.läufe = t[1];
-        } else if (t[0] == QLatin1String("meldungen") && t.size() == 2) {
-            z.meldungen = t[1];
-        } else if (t[0] == QLatin1String("spitze_vor_dokument") && t.size() == 2) {
-            z.spitzeVorDokument = QString::number(t[1].toDouble() / 1024.0, 'f', 0) + QStringLiteral(" MB");
-        } else if (t[0] == QLatin1String("spitze") && t.size() == 2) {
-            z.spitze = QString::number(t[1].toDouble() / 1024.0, 'f', 0) + QStringLiteral(" MB");
+    z.knoten = läufe.front().knoten;
+    z.stäbe = läufe.front().stäbe;
+    for (int s = 0; s < kAnzahlSchritte; ++s) {
+        std::vector<double> werte;
+        bool gekappt = false;
+        for (const Lauf& l : läufe) {
+            gekappt |= l.gekappt[s];
+            if (l.ms[s] >= 0) werte.push_back(l.ms[s]);
+        }
+        if (gekappt) {
+            z.schritt[s] = QStringLiteral("> %1 s").arg(cap);
+        } else if (werte.empty()) {
+            z.schritt[s] = QStringLiteral("-");
+        } else {
+            std::sort(werte.begin(), werte.end());
+            z.ms[s] = werte[werte.size() / 2];
+            z.schritt[s] = Dauer(z.ms[s]);
         }
     }
-    if (kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0)
-        z.spitze = QStringLiteral("abgebrochen");
+    const Lauf& erster = läufe.front();
+    if (erster.text >= 0) z.text = QString::number(erster.text / 1e6, 'f', 2) + QStringLiteral(" M");
+    if (erster.läufe >= 0) z.läufe = QString::number(erster.läufe);
+    if (erster.meldungen >= 0) z.meldungen = QString::number(erster.meldungen);
+    long vorDokument = -1;
+    for (const Lauf& l : läufe) vorDokument = std::max(vorDokument, l.spitzeVorDokument);
+    z.spitzeVorDokument = MB(vorDokument);
+    z.spitze = erster.abgebrochen ? QStringLiteral("abgebrochen") : MB(erster.spitze);
     return z;
 }
 
@@ -395,17 +450,24 @@ void DruckeFaktor(const std::map<QString, Zeilenwerte>& zeilen, const char* klei
 
 int main(int argc, char** argv) {
     int cap = 120;
+    int wiederholungen = 3;
+    bool mitDokument = true;
     QString fall;
     QStringList nur;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--cap") && i + 1 < argc) {
             cap = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--wiederholungen") && i + 1 < argc) {
+            wiederholungen = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--fall") && i + 1 < argc) {
             fall = QString::fromLocal8Bit(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--ohne-dokument")) {
+            mitDokument = false;
         } else if (!std::strcmp(argv[i], "--nur") && i + 1 < argc) {
             nur = QString::fromLocal8Bit(argv[++i]).split(u',', Qt::SkipEmptyParts);
         } else {
-            std::printf("Aufruf: %s [--cap SEKUNDEN] [--nur warren-100,warren-1000,warren-10000,linie-1000,linie-10000]\n",
+            std::printf("Aufruf: %s [--cap SEKUNDEN] [--wiederholungen N] "
+                        "[--nur warren-100,warren-1000,warren-10000,linie-1000,linie-10000]\n",
                         argv[0]);
             return 2;
         }
@@ -415,12 +477,15 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QLoggingCategory::setFilterRules(QStringLiteral("stavora.*.debug=false"));
-        return FühreFallAus(fall, cap);
+        return FühreFallAus(fall, cap, mitDokument);
     }
 
     QCoreApplication app(argc, argv);
     const QString programm = QCoreApplication::applicationFilePath();
-    Drucke(QStringLiteral("Große Fachwerke: je Struktur ein eigener Prozess, Obergrenze je Schritt %1 s\n\n").arg(cap));
+    Drucke(QStringLiteral("Große Fachwerke: je Struktur %1 eigene Prozesse (Median), jeder Schritt einmal nach dem "
+                          "Aufwärmen, Obergrenze je Schritt %2 s\n\n")
+               .arg(wiederholungen)
+               .arg(cap));
     Drucke(QStringLiteral("| Struktur | Knoten | Stäbe | Öffnen | Rechnung mit Text | Tags entfernen | Stilläufe | "
                           "Dokument | Bild | Spitze vor Dokument | Spitze | Text (Zeichen) | Läufe | Meldungen |\n"
                           "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"));
@@ -428,13 +493,16 @@ int main(int argc, char** argv) {
     for (const char* name : kFälle) {
         const QString f = QString::fromLatin1(name);
         if (!nur.isEmpty() && !nur.contains(f)) continue;
-        const Zeilenwerte z = FühreKindAus(programm, f, cap);
+        std::vector<Lauf> läufe;
+        for (int w = 0; w < wiederholungen; ++w) läufe.push_back(FühreKindAus(programm, f, cap, w == 0));
+        const Zeilenwerte z = Zusammen(f, läufe, cap);
         zeilen[f] = z;
         // Columns in the order of the heading: open, calculation, tags, runs, document, frame.
         Drucke(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 ")
                    .arg(z.fall, z.knoten, z.stäbe, z.schritt[0], z.schritt[1], z.schritt[3], z.schritt[4], z.schritt[5],
                         z.schritt[2]) +
                QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n").arg(z.spitzeVorDokument, z.spitze, z.text, z.läufe, z.meldungen));
+        std::fflush(stdout);
     }
     Drucke(QStringLiteral("\n"));
     DruckeFaktor(zeilen, "warren-1000", "warren-10000", "Warren");
