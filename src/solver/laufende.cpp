@@ -9,6 +9,8 @@
 #include "text/loesungs_anzeige.h"
 #include "text/text_ohne_tags.h"
 
+#include <QStringBuilder>
+
 void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
     QStringList offen;
     for (const auto& [id, _] : lauf.OffeneStäbe) {
@@ -25,13 +27,13 @@ void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
                            QString(), Benutzerdialog::Symbol::Warnung);
 
     for (const QString& name : offen)
-        m.Ausgabestring += QStringLiteral("Warnung: Stab ") + name + QStringLiteral(" wurde nicht berechnet.") + Text::ZE;
+        m.Ausgabestring += QStringLiteral("Warnung: Stab ") % name % QStringLiteral(" wurde nicht berechnet.") % Text::ZE;
     if (!offen.isEmpty())
         m.dialog().meldung(QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:\n"
                                           "- Knoten mit zu vielen unbekannten Stäben\n"),
                            QString(), Benutzerdialog::Symbol::Warnung);
 
-    m.Ausgabestring += QStringLiteral("└───────────────────────────────") + Text::ZE;
+    m.Ausgabestring += QStringLiteral("└───────────────────────────────") % Text::ZE;
 
     m.FordereNeuzeichnenAn();
     InAnzeigeform(m.Ausgabestring);
