@@ -8,7 +8,8 @@
 // once, as a user's first calculation of the structure meets it:
 //   Öffnen     DateiImportieren of the file the program's own export wrote
 //   Rechnung   BerechneAlles with its text (the display captures it, messages are answered)
-//   Bild       one frame of the canvas (1100 x 416, view centred) painted into an image
+//   Bild       one frame of the canvas (1100 x 416, view centred) painted into an image,
+//              the one after the first (which also builds the overlay picture)
 //   Tags       EntferneTextTags of the tagged text
 //   Stilläufe  VerarbeiteTextformatierung of the tagged text
 //   Dokument   the styled document built from the plain text and the runs
@@ -307,11 +308,15 @@ int FühreFallAus(const QString& fall, int cap, bool mitDokument) {
     Miss(wächter, 1, [&] { BerechneAlles(m); });
     const int meldungen = dialog.meldungen;
     {
+        // The first paint also builds the overlay picture that the window then keeps; the
+        // frame timed is the next one, as while the view is in use.
         QImage bild(kCanvasBreite, kCanvasHoehe, QImage::Format_ARGB32_Premultiplied);
-        Miss(wächter, 2, [&] {
+        const auto male = [&] {
             QPainter p(&bild);
             Canvas1_Paint(m, p, kCanvasBreite, kFensterHoehe);
-        });
+        };
+        male();
+        Miss(wächter, 2, male);
     }
     const QString text = anzeige.mitTags;
     Miss(wächter, 3, [&] { (void)EntferneTextTags(text); });
