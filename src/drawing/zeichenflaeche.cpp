@@ -223,7 +223,38 @@ void Zeichenflaeche::DrawPicture(const QImage& bild, double x, double z) {
     p_.drawImage(QPointF(x, z), bild);
 }
 
-double Zeichenflaeche::TextWidth(const QString& text) const { return masse().horizontalAdvance(text); }
+namespace {
+
+// Widths measured in earlier paints of this thread: a label is shaped once, not in every
+// frame. The key holds all the measure depends on: font, size, weight, the device's
+// resolution and the text.
+struct Breitenschluessel {
+    QString schrift;
+    int pixel;
+    bool fett;
+    int dpiX, dpiY;
+    QString text;
+    bool operator==(const Breitenschluessel&) const = default;
+};
+size_t qHash(const Breitenschluessel& k, size_t seed = 0) {
+    return qHashMulti(seed, k.schrift, k.pixel, k.fett, k.dpiX, k.dpiY, k.text);
+}
+constexpr qsizetype kGroessteBreitenzahl = 50000;
+
+}  // namespace
+
+double Zeichenflaeche::TextWidth(const QString& text) const {
+    static thread_local QHash<Breitenschluessel, double> breiten;
+    schrift();  // brings schrift_ up to date
+    const QPaintDevice* geraet = p_.device();
+    Breitenschluessel schluessel{schrift_->name,  schrift_->pixel, schrift_->fett, geraet ? geraet->logicalDpiX() : 0,
+                                 geraet ? geraet->logicalDpiY() : 0, text};
+    if (const auto it = breiten.constFind(schluessel); it != breiten.cend()) return *it;
+    const double breite = masse().horizontalAdvance(text);
+    if (breiten.size() >= kGroessteBreitenzahl) breiten.clear();
+    breiten.insert(std::move(schluessel), breite);
+    return breite;
+}
 
 double Zeichenflaeche::TextHeight() const { return masse().height(); }
 
