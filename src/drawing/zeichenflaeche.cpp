@@ -106,7 +106,11 @@ bool Zeichenflaeche::KannSichtbarSein(const QRectF& bereich, double rand) const 
 
 double Zeichenflaeche::TextReichweite(const QString& text, double pixel) {
     if (text.contains(u'\t')) return std::numeric_limits<double>::infinity();
-    return 4.0 * std::max(1.0, std::abs(pixel)) * static_cast<double>(text.size() + 2);
+    return TextReichweite(text.size(), pixel);
+}
+
+double Zeichenflaeche::TextReichweite(qsizetype zeichen, double pixel) {
+    return 4.0 * std::max(1.0, std::abs(pixel)) * static_cast<double>(zeichen + 2);
 }
 
 QRectF Zeichenflaeche::UmPunkt(double x, double z, double reichweite) {

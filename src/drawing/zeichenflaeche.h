@@ -122,6 +122,8 @@ public:
     // its baseline: four times the size per character and two more (no glyph takes as
     // much); unbounded when a tab may reach to a tab stop. Also bounds the text's width.
     static double TextReichweite(const QString& text, double pixel);
+    // The same for a text of at most `zeichen` characters without a tab.
+    static double TextReichweite(qsizetype zeichen, double pixel);
     // The square of that reach around (x, z).
     static QRectF UmPunkt(double x, double z, double reichweite);
 

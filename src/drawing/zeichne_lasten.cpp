@@ -5,6 +5,12 @@
 
 #include <cmath>
 
+qsizetype LastBeschriftungHöchstens(const StavoraModell& m, const KraftDaten& kraft) {
+    const qsizetype name = NamenZeichenHöchstens(&kraft.name);
+    if (name < 0) return -1;
+    return name + 2 + ZahlZeichenHöchstens(kraft.magnitude, m.Dezimalstellen) + 4;
+}
+
 QString LastBeschriftung(const StavoraModell& m, const KraftDaten& kraft, qint64 k) {
     return StavoraModell::HoleKraftName(kraft, k) + QStringLiteral(" (") +
            StavoraModell::FormatiereMitDezimalstellen(kraft.magnitude, m.Dezimalstellen) +
@@ -20,6 +26,12 @@ void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knote
         const double a = kraft.angle * (PI / 180);
         g.setDrawingColor(schwarz);
         g.setPenSize(3);
+        // A load whose arrow (within 80 of the node) and label (within three times its reach
+        // and 15 of the arrow's middle) lie far outside the view leaves only that set.
+        const qsizetype zeichen = LastBeschriftungHöchstens(m, kraft);
+        if (zeichen >= 0 &&
+            !g.KannSichtbarSein(Zeichenflaeche::UmPunkt(x, z, 3 * Zeichenflaeche::TextReichweite(zeichen, 12) + 15 + 100)))
+            continue;
         // The statics angle counts upwards; the drawing's z grows downwards.
         const QPointF spitze(x + 15 * std::cos(a), z - 15 * std::sin(a));
         const QPointF ende(spitze.x() + 65 * std::cos(a), spitze.y() - 65 * std::sin(a));

@@ -3,6 +3,7 @@
 #include "drawing/canvas_paint.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichne_alles.h"
+#include "drawing/zeichne_phasen.h"
 
 #include "zeichen_hilfen.h"
 
@@ -11,6 +12,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -116,6 +119,46 @@ TEST(NurSichtbares, NurAufBildUndLeinwandUndNieBeimAufzeichnen) {
     Zeichenflaeche h(q);
     h.nurSichtbares = true;
     EXPECT_TRUE(h.KannSichtbarSein(QRectF(-1e6, -1e6, 1, 1)));
+}
+
+}  // namespace
+
+namespace {
+
+// The bounds that let far labels go unbuilt never fall short of the labels: forces and
+// lengths from tiny to huge and not finite, every number of decimals, names long and short.
+TEST(NurSichtbares, BeschriftungenNieLängerAlsIhreSchranke) {
+    StavoraModell m;
+    std::mt19937_64 zufall(17);
+    const double besondere[] = {0.0, 0.004, 9.995, 99.95, 999.9999, 1e15 - 0.5, 9.999999e20, 1e308,
+                                std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 20000; ++i) {
+        m.Dezimalstellen = static_cast<int>(zufall() % 8);
+        if (i % 97 == 0) m.Dezimalstellen = static_cast<int>(zufall() % 101);
+        m.Raster = 1 + static_cast<qint64>(zufall() % 100000);
+        m.EinheitenAnzeigen = zufall() % 2;
+        m.StabDistanzAnzeigen = zufall() % 2;
+        const double wert = i % 3 == 0 ? besondere[zufall() % std::size(besondere)]
+                                        : std::ldexp(static_cast<double>(zufall() % 1000000), static_cast<int>(zufall() % 80) - 40);
+        const double vorzeichen = zufall() % 2 ? -1.0 : 1.0;
+
+        StabDaten stab;
+        stab.force = vorzeichen * wert;
+        if (zufall() % 4 == 0) stab.name = QString(static_cast<int>(zufall() % 40), u'x');
+        const qint64 id = zufall() % 3 == 0 ? std::numeric_limits<qint64>::max() : static_cast<qint64>(zufall() % 100000);
+        const double laenge = i % 5 == 0 ? wert : static_cast<double>(zufall() % 100000);
+        EXPECT_GE(StabBeschriftungHöchstens(m, stab, laenge), StabBeschriftung(m, id, stab, laenge).size())
+            << wert << " " << m.Dezimalstellen;
+
+        KraftDaten kraft;
+        kraft.id = id;
+        kraft.magnitude = vorzeichen * wert;
+        if (zufall() % 4 == 0) kraft.name = QString(static_cast<int>(zufall() % 40), u'y');
+        EXPECT_GE(LastBeschriftungHöchstens(m, kraft), LastBeschriftung(m, kraft, 0).size()) << wert;
+    }
+    StabDaten mitTab;
+    mitTab.name = QStringLiteral("a\tb");
+    EXPECT_EQ(StabBeschriftungHöchstens(m, mitTab, 10), -1);
 }
 
 }  // namespace
