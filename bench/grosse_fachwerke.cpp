@@ -13,7 +13,7 @@
 //   Tags       EntferneTextTags of the tagged text
 //   Stilläufe  VerarbeiteTextformatierung of the tagged text
 //   Dokument   the styled document built from the plain text and the runs
-// Each structure runs --wiederholungen times (default 3) and the median of each step is
+// Each structure runs --wiederholungen times (default 5) and the median of each step is
 // shown; the styled document only in the first run. A step that runs longer than the cap is
 // cut off and shown as "> N s"; the steps after it are then not measured ("-").
 //
@@ -455,7 +455,7 @@ void DruckeFaktor(const std::map<QString, Zeilenwerte>& zeilen, const char* klei
 
 int main(int argc, char** argv) {
     int cap = 120;
-    int wiederholungen = 3;
+    int wiederholungen = 5;
     bool mitDokument = true;
     QString fall;
     QStringList nur;
