@@ -88,14 +88,15 @@ public:
     void piep() override {}
 };
 
-// Keeps the tagged text for the later steps; the untagged one is dropped at once, as the
-// steps make their own.
+// Keeps both texts as the window does; the untagged one is let go after the calculation is
+// timed, as the later steps make their own.
 class Erfassung : public LoesungsAnzeige {
 public:
+    QString ohneTags;
     QString mitTags;
-    void zeigeTextOhneTags(const QString&) override {}
+    void zeigeTextOhneTags(const QString& t) override { ohneTags = t; }
     void starteFormatierung(const QString& t) override { mitTags = t; }
-    void zeigeEingabefehler(const QString&) override {}
+    void zeigeEingabefehler(const QString& t) override { ohneTags = t; }
 };
 
 void Knoten(StavoraModell& m, qint64 id, double x, double z, const char* lager = "") {
@@ -306,6 +307,7 @@ int FühreFallAus(const QString& fall, int cap, bool mitDokument) {
 
     Miss(wächter, 0, [&] { DateiImportieren(m, pfad); });
     Miss(wächter, 1, [&] { BerechneAlles(m); });
+    anzeige.ohneTags.clear();
     const int meldungen = dialog.meldungen;
     {
         // The first paint also builds the overlay picture that the window then keeps; the
