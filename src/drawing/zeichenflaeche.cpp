@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 Zeichenflaeche::Zeichenflaeche(QPainter& painter) : p_(painter) {
@@ -66,12 +67,54 @@ void Zeichenflaeche::Rotate(double radiant) { p_.rotate(radiant * 180.0 / M_PI);
 void Zeichenflaeche::Scale(double sx, double sz) { p_.scale(sx, sz); }
 QTransform Zeichenflaeche::transform() const { return p_.worldTransform(); }
 
-QFont Zeichenflaeche::aktuelleSchrift() const {
-    QFont f(schriftname_);
+QFont Zeichenflaeche::aktuelleSchrift() const { return schrift(); }
+
+const QFont& Zeichenflaeche::schrift() const {
     // Pixel sizes are whole numbers; the drawing only uses whole sizes.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(schriftgroesse_))));
-    f.setBold(fett_);
-    return f;
+    const int pixel = std::max(1, static_cast<int>(std::lround(schriftgroesse_)));
+    if (!schrift_ || schrift_->pixel != pixel || schrift_->fett != fett_ || schrift_->name != schriftname_) {
+        QFont f(schriftname_);
+        f.setPixelSize(pixel);
+        f.setBold(fett_);
+        schrift_ = Schrift{schriftname_, pixel, fett_, f, std::nullopt};
+    }
+    return schrift_->font;
+}
+
+const QFontMetricsF& Zeichenflaeche::masse() const {
+    const QFont& f = schrift();
+    if (!schrift_->masse) schrift_->masse.emplace(f, p_.device());
+    return *schrift_->masse;
+}
+
+bool Zeichenflaeche::KannSichtbarSein(const QRectF& bereich) const { return KannSichtbarSein(bereich, 0.0); }
+
+bool Zeichenflaeche::KannSichtbarSein(const QRectF& bereich, double rand) const {
+    if (!nurSichtbares || aufzeichnen) return true;
+    const QPaintDevice* geraet = p_.device();
+    if (!geraet) return true;
+    const int art = geraet->devType();
+    if (art != QInternal::Image && art != QInternal::Pixmap && art != QInternal::Widget) return true;
+    const QRectF welt = bereich.normalized().adjusted(-rand, -rand, rand, rand);
+    if (!std::isfinite(welt.left()) || !std::isfinite(welt.right()) || !std::isfinite(welt.top()) ||
+        !std::isfinite(welt.bottom()))
+        return true;
+    // Two device pixels more for antialiasing and rounding.
+    const QRectF aufGeraet = p_.worldTransform().mapRect(welt).adjusted(-2, -2, 2, 2);
+    return aufGeraet.intersects(QRectF(0, 0, geraet->width(), geraet->height()));
+}
+
+double Zeichenflaeche::TextReichweite(const QString& text, double pixel) {
+    if (text.contains(u'\t')) return std::numeric_limits<double>::infinity();
+    return TextReichweite(text.size(), pixel);
+}
+
+double Zeichenflaeche::TextReichweite(qsizetype zeichen, double pixel) {
+    return 4.0 * std::max(1.0, std::abs(pixel)) * static_cast<double>(zeichen + 2);
+}
+
+QRectF Zeichenflaeche::UmPunkt(double x, double z, double reichweite) {
+    return QRectF(QPointF(x - reichweite, z - reichweite), QPointF(x + reichweite, z + reichweite));
 }
 
 QPen Zeichenflaeche::stiftFuer(const QColor& c, double breite) const {
@@ -112,6 +155,10 @@ void Zeichenflaeche::DrawLine(double x1, double z1, double x2, double z2) {
     protokolliere(Aufruf::Linie, QPolygonF({QPointF(x1, z1), QPointF(x2, z2)}));
     const double h = stift_ / 2;
     const QLineF linie(x1 + h, z1 + h, x2 + h, z2 + h);
+    double rand = std::abs(stift_) + 1;
+    if (schatten_)
+        rand += std::abs(schatten_->versatz.x()) + std::abs(schatten_->versatz.y()) + std::abs(schatten_->unschaerfe);
+    if (!KannSichtbarSein(QRectF(linie.p1(), linie.p2()), rand)) return;
     if (schatten_) zeichneSchattenLinie(linie);
     p_.setPen(stiftFuer(farbe_, stift_));
     p_.drawLine(linie);
@@ -119,11 +166,13 @@ void Zeichenflaeche::DrawLine(double x1, double z1, double x2, double z2) {
 
 void Zeichenflaeche::FillRect(double x, double z, double breite, double hoehe) {
     protokolliere(Aufruf::RechteckFuellen, QPolygonF({QPointF(x, z), QPointF(breite, hoehe)}));
+    if (!KannSichtbarSein(QRectF(x, z, breite, hoehe), 1)) return;
     p_.fillRect(QRectF(x, z, breite, hoehe), farbe_);
 }
 
 void Zeichenflaeche::FillOval(double x, double z, double breite, double hoehe) {
     protokolliere(Aufruf::OvalFuellen, QPolygonF({QPointF(x, z), QPointF(breite, hoehe)}));
+    if (!KannSichtbarSein(QRectF(x, z, breite, hoehe), 1)) return;
     p_.setPen(Qt::NoPen);
     p_.setBrush(farbe_);
     p_.drawEllipse(QRectF(x, z, breite, hoehe));
@@ -132,6 +181,7 @@ void Zeichenflaeche::FillOval(double x, double z, double breite, double hoehe) {
 
 void Zeichenflaeche::DrawOval(double x, double z, double breite, double hoehe) {
     protokolliere(Aufruf::Oval, QPolygonF({QPointF(x, z), QPointF(breite, hoehe)}));
+    if (!KannSichtbarSein(QRectF(x, z, breite, hoehe), std::abs(stift_) + 1)) return;
     p_.setPen(stiftFuer(farbe_, stift_));
     p_.setBrush(Qt::NoBrush);
     p_.drawEllipse(QRectF(x, z, breite, hoehe));
@@ -146,6 +196,7 @@ void Zeichenflaeche::DrawRect(double x, double z, double breite, double hoehe) {
 
 void Zeichenflaeche::FillPath(const QPolygonF& punkte) {
     protokolliere(Aufruf::PfadFuellen, punkte);
+    if (!KannSichtbarSein(punkte.boundingRect(), 1)) return;
     QPainterPath pfad;
     pfad.addPolygon(punkte);
     pfad.closeSubpath();
@@ -154,6 +205,8 @@ void Zeichenflaeche::FillPath(const QPolygonF& punkte) {
 
 void Zeichenflaeche::DrawPath(const QPolygonF& punkte, bool schliessen) {
     protokolliere(Aufruf::Pfad, punkte);
+    // A mitred corner reaches up to twice the pen width beyond its point.
+    if (!KannSichtbarSein(punkte.boundingRect(), 2 * std::abs(stift_) + 1)) return;
     QPainterPath pfad;
     pfad.addPolygon(punkte);
     if (schliessen) pfad.closeSubpath();
@@ -162,20 +215,51 @@ void Zeichenflaeche::DrawPath(const QPolygonF& punkte, bool schliessen) {
 
 void Zeichenflaeche::DrawText(const QString& text, double x, double zBasislinie) {
     protokolliere(Aufruf::Text, QPolygonF({QPointF(x, zBasislinie)}), text);
-    p_.setFont(aktuelleSchrift());
+    if (!KannSichtbarSein(UmPunkt(x, zBasislinie, TextReichweite(text, schriftgroesse_)))) return;
+    p_.setFont(schrift());
     p_.setPen(QPen(farbe_));
     p_.drawText(QPointF(x, zBasislinie), text);
 }
 
 void Zeichenflaeche::DrawPicture(const QImage& bild, double x, double z) {
     protokolliere(Aufruf::Bild, QPolygonF({QPointF(x, z), QPointF(bild.width(), bild.height())}));
+    if (!KannSichtbarSein(QRectF(x, z, bild.width(), bild.height()), 1)) return;
     p_.drawImage(QPointF(x, z), bild);
 }
 
+namespace {
+
+// Widths measured in earlier paints of this thread: a label is shaped once, not in every
+// frame. The key holds all the measure depends on: font, size, weight, the device's
+// resolution and the text.
+struct Breitenschluessel {
+    QString schrift;
+    int pixel;
+    bool fett;
+    int dpiX, dpiY;
+    QString text;
+    bool operator==(const Breitenschluessel&) const = default;
+};
+size_t qHash(const Breitenschluessel& k, size_t seed = 0) {
+    return qHashMulti(seed, k.schrift, k.pixel, k.fett, k.dpiX, k.dpiY, k.text);
+}
+constexpr qsizetype kGroessteBreitenzahl = 50000;
+
+}  // namespace
+
 double Zeichenflaeche::TextWidth(const QString& text) const {
-    return QFontMetricsF(aktuelleSchrift(), p_.device()).horizontalAdvance(text);
+    static thread_local QHash<Breitenschluessel, double> breiten;
+    schrift();  // brings schrift_ up to date
+    const QPaintDevice* geraet = p_.device();
+    Breitenschluessel schluessel{schrift_->name,  schrift_->pixel, schrift_->fett, geraet ? geraet->logicalDpiX() : 0,
+                                 geraet ? geraet->logicalDpiY() : 0, text};
+    if (const auto it = breiten.constFind(schluessel); it != breiten.cend()) return *it;
+    const double breite = masse().horizontalAdvance(text);
+    if (breiten.size() >= kGroessteBreitenzahl) breiten.clear();
+    breiten.insert(std::move(schluessel), breite);
+    return breite;
 }
 
-double Zeichenflaeche::TextHeight() const { return QFontMetricsF(aktuelleSchrift(), p_.device()).height(); }
+double Zeichenflaeche::TextHeight() const { return masse().height(); }
 
-double Zeichenflaeche::TextAscent() const { return QFontMetricsF(aktuelleSchrift(), p_.device()).ascent(); }
+double Zeichenflaeche::TextAscent() const { return masse().ascent(); }

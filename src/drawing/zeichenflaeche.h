@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
@@ -107,6 +108,25 @@ public:
     bool aufzeichnen = false;
     std::vector<Aufruf> aufrufe;
 
+    // --- Only what can show
+    // While set, on a picture or a widget, a drawing call whose marks cannot reach the device
+    // (its bounds, with the pen, the shadow and a margin, lie wholly outside) is left out:
+    // the pixels stay the same, a large structure of which the view shows a part draws
+    // fast. Never while recording, nor on other devices (a PDF keeps every call).
+    bool nurSichtbares = false;
+    // Whether something within this rectangle (current coordinates) may show: false only
+    // when leaving it out is certain to change no pixel. Callers skip measuring and drawing
+    // what cannot show with it.
+    bool KannSichtbarSein(const QRectF& bereich) const;
+    // How far any mark of `text` in a font of `pixel` size can lie from the start point of
+    // its baseline: four times the size per character and two more (no glyph takes as
+    // much); unbounded when a tab may reach to a tab stop. Also bounds the text's width.
+    static double TextReichweite(const QString& text, double pixel);
+    // The same for a text of at most `zeichen` characters without a tab.
+    static double TextReichweite(qsizetype zeichen, double pixel);
+    // The square of that reach around (x, z).
+    static QRectF UmPunkt(double x, double z, double reichweite);
+
     // The family that stands in for a font name the system lacks.
     static QString verfuegbareSchrift(const QString& name);
 
@@ -122,6 +142,10 @@ private:
 
     QPen stiftFuer(const QColor& c, double breite) const;
     void protokolliere(Aufruf::Art art, QPolygonF punkte, const QString& text = {});
+    // KannSichtbarSein for the bounds of points drawn with a pen that reaches `rand` beyond them.
+    bool KannSichtbarSein(const QRectF& bereich, double rand) const;
+    const QFont& schrift() const;
+    const QFontMetricsF& masse() const;
     void zeichneSchattenLinie(const QLineF& linie);
 
     QPainter& p_;
@@ -134,4 +158,14 @@ private:
     std::optional<Schatten> schatten_;
     std::vector<double> strichmuster_;
     std::vector<Zustand> stapel_;
+
+    // The current font and its measures, made again only when name, size or weight change.
+    struct Schrift {
+        QString name;
+        int pixel = 0;
+        bool fett = false;
+        QFont font;
+        std::optional<QFontMetricsF> masse;
+    };
+    mutable std::optional<Schrift> schrift_;
 };

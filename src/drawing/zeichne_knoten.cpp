@@ -42,10 +42,13 @@ void ZeichneKnoten(StavoraModell& m, Zeichenflaeche& g) {
         g.setFontSize(12);
         g.setBold(false);
         if (knoten.support.isEmpty()) {
-            const double w = g.TextWidth(name);
-            const double h = g.TextHeight();
             g.setDrawingColor(HoleZeichenFarbe(m, QStringLiteral("LagerRand"), FarbeMitTransparenz(66, 73, 73)));
-            g.DrawText(name, x - w / 2, z + h / 4);
+            // Centred on the node, the name lies within twice its reach of it.
+            if (g.KannSichtbarSein(Zeichenflaeche::UmPunkt(x, z, 2 * Zeichenflaeche::TextReichweite(name, 12)))) {
+                const double w = g.TextWidth(name);
+                const double h = g.TextHeight();
+                g.DrawText(name, x - w / 2, z + h / 4);
+            }
         }
     }
 }

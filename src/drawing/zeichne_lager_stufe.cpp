@@ -14,12 +14,12 @@ void ZeichneLagerStufe(StavoraModell& m, Zeichenflaeche& g) {
 
     // All names after all symbols, so no symbol covers a name.
     for (const auto& [id, knoten] : m.node) {
-        const QString name = m.HoleKnotenName(&knoten, id);
         g.setFontSize(12);
         g.setBold(false);
+        if (knoten.support.isEmpty()) continue;
+        const QString name = m.HoleKnotenName(&knoten, id);
         const double w = g.TextWidth(name);
         const double h = g.TextHeight();
-        if (knoten.support.isEmpty()) continue;
         double dx = 0, dy = 0;
         switch (LagerartNummer(knoten.support)) {
         case 1: case 5: dx = w / 2 + 20; dy = h / 4; break;

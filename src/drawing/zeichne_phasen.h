@@ -20,6 +20,18 @@ void ZeichneStäbe(StavoraModell& m, Zeichenflaeche& g, const std::optional<Zeic
 // length part as the display options ask.
 QString StabBeschriftung(const StavoraModell& m, qint64 id, const StabDaten& stab, double laenge);
 
+// Upper bounds of the labels' lengths, found without building them, so that the labels of
+// elements far outside the view need not be built; -1 when a tab in a name leaves the width
+// of the label without bound.
+qsizetype StabBeschriftungHöchstens(const StavoraModell& m, const StabDaten& stab, double laenge);
+qsizetype LastBeschriftungHöchstens(const StavoraModell& m, const KraftDaten& kraft);
+
+// At most as many characters as FormatiereMitDezimalstellen(wert, places) writes.
+int ZahlZeichenHöchstens(double wert, int places);
+// At most as many characters as a default name ("S" or "F" and the subscript digits of an
+// id + 1) or the given name has; -1 for a name with a tab.
+qsizetype NamenZeichenHöchstens(const QString* name);
+
 // The loads of one node: arrows 65 long whose tips lie 15 from the centre, with labels.
 void ZeichneLasten(StavoraModell& m, Zeichenflaeche& g, const KnotenDaten& knoten);
 

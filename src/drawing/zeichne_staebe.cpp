@@ -5,6 +5,7 @@
 #include "drawing/zeichne_phasen.h"
 #include "model/stavora_modell.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,8 @@ void zeichneBeschriftung(StavoraModell& m, Zeichenflaeche& g, const QString& tex
     g.setDrawingColor(HoleZeichenFarbe(m, QStringLiteral("Pfeil"), FarbeMitTransparenz(0, 0, 0)));
     g.setFontSize(12);
     g.setBold(false);
+    // Centred on P and turned about it, the label lies within twice its reach of P.
+    if (!g.KannSichtbarSein(Zeichenflaeche::UmPunkt(P.x(), P.y(), 2 * Zeichenflaeche::TextReichweite(text, 12)))) return;
     g.SaveState();
     g.Translate(P.x(), P.y());
     g.Rotate(phi);
@@ -55,6 +58,30 @@ QString StabBeschriftung(const StavoraModell& m, qint64 id, const StabDaten& sta
                 (m.EinheitenAnzeigen ? QStringLiteral(" m]") : QStringLiteral("]"));
     }
     return text;
+}
+
+int ZahlZeichenHöchstens(double wert, int places) {
+    const int stellen = std::clamp(places, 0, 100);
+    if (!std::isfinite(wert)) return 6 + stellen;  // "-inf.0"
+    const double betrag = std::abs(wert);
+    // The digits of the whole part, one more for a carry of the rounding.
+    const int ganz = betrag < 1 ? 2 : static_cast<int>(std::log10(betrag)) + 2;
+    return 1 + ganz + ganz / 3 + 1 + std::max(1, stellen);
+}
+
+qsizetype NamenZeichenHöchstens(const QString* name) {
+    constexpr qsizetype kStandard = 1 + 20;  // letter, sign and 19 digits
+    if (!name) return kStandard;
+    if (name->contains(u'\t')) return -1;
+    return std::max(kStandard, name->size());
+}
+
+qsizetype StabBeschriftungHöchstens(const StavoraModell& m, const StabDaten& stab, double laenge) {
+    const qsizetype name = NamenZeichenHöchstens(stab.name ? &*stab.name : nullptr);
+    if (name < 0) return -1;
+    const double meter = laenge / m.GRID_SIZE * static_cast<double>(m.Raster) / 100;
+    return name + 2 + ZahlZeichenHöchstens(stab.force.value_or(0.0), m.Dezimalstellen) + 4 + 2 +
+           ZahlZeichenHöchstens(meter, m.Dezimalstellen) + 3;
 }
 
 void ZeichneStäbe(StavoraModell& m, Zeichenflaeche& g, const std::optional<Zeichenflaeche::Schatten>& schatten) {
@@ -83,6 +110,22 @@ void ZeichneStäbe(StavoraModell& m, Zeichenflaeche& g, const std::optional<Zeic
             farbe = HoleZeichenFarbe(m, QStringLiteral("NeutralStab"), FarbeMitTransparenz(149, 165, 166));
         g.setDrawingColor(farbe);
 
+        const bool nullStab = stab.isNullBeam.value_or(false);
+        // A bar whose line, marks and label all lie far outside the view: only what drawing
+        // it would leave set (the pen of a zero-force mark, the label's colour and font).
+        const qsizetype zeichen = StabBeschriftungHöchstens(m, stab, L);
+        if (L != 0 && zeichen >= 0) {
+            const double rand = 2 * Zeichenflaeche::TextReichweite(zeichen, 12) + 60;
+            const QRectF bereich = QRectF(QPointF(x1, z1), QPointF(x2, z2)).normalized().adjusted(-rand, -rand, rand, rand);
+            if (!g.KannSichtbarSein(bereich)) {
+                if (nullStab && !m.isDraggingNode) g.setPenSize(2.0);
+                g.setDrawingColor(HoleZeichenFarbe(m, QStringLiteral("Pfeil"), FarbeMitTransparenz(0, 0, 0)));
+                g.setFontSize(12);
+                g.setBold(false);
+                continue;
+            }
+        }
+
         const QString text = StabBeschriftung(m, id, stab, L);
 
         // Two nodes on one point leave the bar without a direction: no line and no marks,
@@ -103,7 +146,6 @@ void ZeichneStäbe(StavoraModell& m, Zeichenflaeche& g, const std::optional<Zeic
         }
         g.DrawLine(P1.x(), P1.y(), P2.x(), P2.y());
 
-        const bool nullStab = stab.isNullBeam.value_or(false);
         const double p2 = g.penSize();
         const QPointF M((P1.x() + P2.x()) * 0.5 + p2 / 5, (P1.y() + P2.y()) * 0.5 + p2 / 5);
 

@@ -46,8 +46,11 @@ void DateiImportieren(StavoraModell& m, const QString& path) {
         MeldeFehler(m, DateifehlerGrund(datei));
         return;
     }
-    // Read one byte past the limit: a file that grew since the size test is still refused.
-    const QByteArray inhalt = datei.read(kGroessteStrukturDatei + 1);
+    // The file and one byte more: a file that grew since the size test shows it, and is then
+    // read on to one byte past the limit, so that one grown beyond the limit is still refused.
+    QByteArray inhalt = datei.read(info.size() + 1);
+    if (datei.error() == QFileDevice::NoError && inhalt.size() > info.size() && inhalt.size() <= kGroessteStrukturDatei)
+        inhalt += datei.read(kGroessteStrukturDatei + 1 - inhalt.size());
     if (datei.error() != QFileDevice::NoError) {
         MeldeFehler(m, DateifehlerGrund(datei));
         return;

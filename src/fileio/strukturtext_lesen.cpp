@@ -28,6 +28,22 @@ std::optional<qint64> LiesID(const QString& feld) {
 // A field as the message shows it: short, without control characters.
 QString ZumZeigen(const QString& feld) { return DateiTauglicherText(feld.trimmed()).left(40); }
 
+// Every CR LF as LF, in one pass: QString's replacement moves the rest of the text again for
+// every thousand line ends.
+QString OhneCrLf(const QString& text) {
+    QString aus(text.size(), Qt::Uninitialized);
+    QChar* ziel = aus.data();
+    const QChar* quelle = text.constData();
+    const qsizetype n = text.size();
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        if (quelle[r] == u'\r' && r + 1 < n && quelle[r + 1] == u'\n') continue;
+        ziel[w++] = quelle[r];
+    }
+    aus.truncate(w);
+    return aus;
+}
+
 bool BeginntMit(const QString& zeile, QLatin1String kopf) {
     return zeile.trimmed().startsWith(kopf, Qt::CaseInsensitive);
 }
@@ -35,9 +51,7 @@ bool BeginntMit(const QString& zeile, QLatin1String kopf) {
 class Leser {
 public:
     StrukturLeseErgebnis lies(const QString& text) {
-        QString normiert = text;
-        normiert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QStringList zeilen = normiert.split(QLatin1Char('\n'));
+        const QStringList zeilen = OhneCrLf(text).split(QLatin1Char('\n'));
 
         Abschnitt abschnitt = Abschnitt::Knoten;
         for (qsizetype i = 0; i < zeilen.size() && fehler_.isEmpty(); ++i) {

@@ -20,6 +20,7 @@ void StavoraModell::AktualisierenAlleElemente() {
     selectedNodeID = -1;
 
     KnotenMap neueKnoten;
+    neueKnoten.reserve(node.size());
     qint64 höchsterKnoten = -1;
     qint64 höchsteKraft = -1;
     for (auto& [id, alt] : node) {
@@ -38,6 +39,7 @@ void StavoraModell::AktualisierenAlleElemente() {
     }
 
     StabMap neueStäbe;
+    neueStäbe.reserve(beams.size());
     qint64 höchsterStab = -1;
     for (const auto& [id, alt] : beams) {
         KnotenDaten* k1 = neueKnoten.find(alt.node1);

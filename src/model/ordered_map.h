@@ -59,6 +59,11 @@ public:
         return items_.back().second;
     }
     void insert_or_assign(const K& key, V value) { (*this)[key] = std::move(value); }
+    // Room for n entries, so that filling the map grows neither the list nor the index.
+    void reserve(std::size_t n) {
+        items_.reserve(n);
+        index_.reserve(n);
+    }
 
     bool erase(const K& key) {
         auto it = index_.find(key);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,12 +40,21 @@ bool PrüfeGleicheWinkelGlobal(StavoraModell& m) {
         return true;
     }
 
+    // The bars at each node, in the order of beams.
+    std::unordered_map<qint64, std::vector<qint64>> stäbeAmKnoten;
+    for (const auto& [stabId, stab] : m.beams) {
+        stäbeAmKnoten[stab.node1].push_back(stabId);
+        if (stab.node2 != stab.node1) stäbeAmKnoten[stab.node2].push_back(stabId);
+    }
+
     const double pi = m.PI;
     QStringList konflikte;
     for (const auto& [knotenId, knoten] : m.node) {
+        const auto amKnoten = stäbeAmKnoten.find(knotenId);
+        if (amKnoten == stäbeAmKnoten.end()) continue;
         std::vector<Richtungsgruppe> gruppen;
-        for (const auto& [stabId, stab] : m.beams) {
-            if (stab.node1 != knotenId && stab.node2 != knotenId) continue;
+        for (const qint64 stabId : amKnoten->second) {
+            const StabDaten& stab = m.beams.at(stabId);
             const qint64 anderesEnde = stab.node1 == knotenId ? stab.node2 : stab.node1;
             const KnotenDaten* anderer = m.node.find(anderesEnde);
             if (!anderer) continue;

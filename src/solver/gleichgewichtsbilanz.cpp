@@ -4,6 +4,8 @@
 #include "model/winkel.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -13,14 +15,16 @@ const QString kEinzug = QStringLiteral("                ");  // 16 blanks
 
 // Sums loads, solved bar forces and stored reactions at one node; the log explains each
 // contribution. The required forces are the sums reversed.
-std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraModell& m, qint64 nodeID) {
+std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraModell& m, qint64 nodeID, bool mitLog) {
     const KnotenDaten* knoten = m.node.find(nodeID);
     if (!knoten) return std::nullopt;
 
     using Text::ZE;
-    QString log = QStringLiteral("          ┌─ [TITEL_3]Erforderliche Gleichgewichtskräfte zur Stabilisierung des "
-                                 "Knotens:[/TITEL_3]") +
-                  ZE;
+    QString log;
+    if (mitLog)
+        log = QStringLiteral("          ┌─ [TITEL_3]Erforderliche Gleichgewichtskräfte zur Stabilisierung des "
+                             "Knotens:[/TITEL_3]") +
+              ZE;
     double sumFx = 0.0;
     double sumFz = 0.0;
 
@@ -35,37 +39,39 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
         const double fz = Text::NullUnter(F * std::sin(r), kNull);
         sumFx += fx;
         sumFz += fz;
-        log += kEinzug + QStringLiteral("[TITEL_3]") +
-               StavoraModell::HoleKraftName(last, static_cast<qint64>(i) + 1) +
-               QStringLiteral("[/TITEL_3] mit einem Wert von ") + Text::Zahl(m, F) +
-               QStringLiteral(" kN und einem Winkel von ") + Text::Zahl(m, alpha) + QStringLiteral("° (") +
-               Text::Zahl(m, r) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ Fx: ") + Text::Zahl(m, fx) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilX(fx)) + ZE;
-        log += kEinzug + QStringLiteral("▪ Fz: ") + Text::Zahl(m, fz) + QStringLiteral(" kN ") +
-               Text::Pfeil(Text::PfeilZ(fz)) + ZE;
+        if (mitLog) {
+            log += kEinzug % QStringLiteral("[TITEL_3]") %
+                   StavoraModell::HoleKraftName(last, static_cast<qint64>(i) + 1) %
+                   QStringLiteral("[/TITEL_3] mit einem Wert von ") % Text::Zahl(m, F) %
+                   QStringLiteral(" kN und einem Winkel von ") % Text::Zahl(m, alpha) % QStringLiteral("° (") %
+                   Text::Zahl(m, r) % QStringLiteral(" Radiant)") % ZE;
+            log += kEinzug % QStringLiteral("▪ Fx: ") % Text::Zahl(m, fx) % QStringLiteral(" kN ") %
+                   Text::Pfeil(Text::PfeilX(fx)) % ZE;
+            log += kEinzug % QStringLiteral("▪ Fz: ") % Text::Zahl(m, fz) % QStringLiteral(" kN ") %
+                   Text::Pfeil(Text::PfeilZ(fz)) % ZE;
+        }
         sumFx = Text::NullUnter(sumFx, kNull);
         sumFz = Text::NullUnter(sumFz, kNull);
     }
 
-    FügeStabkraftBeiträgeHinzu(m, nodeID, *knoten, sumFx, sumFz, log);
+    FügeStabkraftBeiträgeHinzu(m, nodeID, *knoten, sumFx, sumFz, mitLog ? &log : nullptr);
 
     // Stored reactions: listed above the zero limit, summed always, exactly as stored.
     const double rx = knoten->reactionX;
     const double rz = knoten->reactionZ;
     const auto reaktionsZeilen = [&](const QString& titel, const QString& achse, double wert, double grad,
                                      const QString& pfeil) {
-        log += kEinzug + QStringLiteral("[TITEL_3]") + titel + QStringLiteral("[/TITEL_3] mit einem Wert von ") +
-               Text::Zahl(m, wert) + QStringLiteral(" kN") + ZE;
-        log += kEinzug + QStringLiteral("▪ Richtung: ") + Text::Zahl(m, grad) + QStringLiteral("° (") +
-               Text::Zahl(m, grad * m.PI / 180.0) + QStringLiteral(" Radiant)") + ZE;
-        log += kEinzug + QStringLiteral("▪ ") + achse + QStringLiteral(": ") + Text::Zahl(m, wert) +
-               QStringLiteral(" kN ") + Text::Pfeil(pfeil) + ZE;
+        log += kEinzug % QStringLiteral("[TITEL_3]") % titel % QStringLiteral("[/TITEL_3] mit einem Wert von ") %
+               Text::Zahl(m, wert) % QStringLiteral(" kN") % ZE;
+        log += kEinzug % QStringLiteral("▪ Richtung: ") % Text::Zahl(m, grad) % QStringLiteral("° (") %
+               Text::Zahl(m, grad * m.PI / 180.0) % QStringLiteral(" Radiant)") % ZE;
+        log += kEinzug % QStringLiteral("▪ ") % achse % QStringLiteral(": ") % Text::Zahl(m, wert) %
+               QStringLiteral(" kN ") % Text::Pfeil(pfeil) % ZE;
     };
-    if (std::fabs(rx) > kNull)
+    if (mitLog && std::fabs(rx) > kNull)
         reaktionsZeilen(QStringLiteral("Lagerreaktion Fx"), QStringLiteral("Horizontal (Fx)"), rx, rx < 0 ? 180.0 : 0.0,
                         Text::PfeilX(rx));
-    if (std::fabs(rz) > kNull)
+    if (mitLog && std::fabs(rz) > kNull)
         reaktionsZeilen(QStringLiteral("Lagerreaktion Fz"), QStringLiteral("Vertikal (Fz)"), rz, rz < 0 ? 270.0 : 90.0,
                         Text::PfeilZ(rz));
     sumFx += rx;
@@ -83,11 +89,13 @@ std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraMod
         return kEinzug + QStringLiteral("▪ ∑Fz = ") + Text::Zahl(m, v) + QStringLiteral(" kN ") +
                Text::Pfeil(Text::PfeilZOhneNull(v)) + ZE;
     };
-    log += kEinzug + QStringLiteral("[TITEL_3]Summen der bestehenden Kräfte am Knoten:[/TITEL_3]") + ZE;
-    log += zeileX(sx) + zeileZ(sz);
-    log += kEinzug + QStringLiteral("[TITEL_3]Erforderliche Gleichgewichtskräfte am Knoten:[/TITEL_3]") + ZE;
-    log += zeileX(ex) + zeileZ(ez);
-    log += Text::InnenboxEnde + ZE;
+    if (mitLog) {
+        log += kEinzug % QStringLiteral("[TITEL_3]Summen der bestehenden Kräfte am Knoten:[/TITEL_3]") % ZE;
+        log += zeileX(sx) % zeileZ(sz);
+        log += kEinzug % QStringLiteral("[TITEL_3]Erforderliche Gleichgewichtskräfte am Knoten:[/TITEL_3]") % ZE;
+        log += zeileX(ex) % zeileZ(ez);
+        log += Text::InnenboxEnde % ZE;
+    }
 
     return Gleichgewichtsbilanz{sx, sz, log};
 }

@@ -18,11 +18,14 @@ struct Gleichgewichtsbilanz {
     QString log;  // inner box of the node block with every contribution and both sums
 };
 
-// The balance of node nodeID; nullopt when m.node has no such node. Reads only.
-std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraModell& m, qint64 nodeID);
+// The balance of node nodeID; nullopt when m.node has no such node. Reads only. Without
+// mitLog the log stays empty and the sums are the same (for a check that shows no working).
+std::optional<Gleichgewichtsbilanz> PrüfeGleichgewichtAmKnoten(const StavoraModell& m, qint64 nodeID,
+                                                               bool mitLog = true);
 
 // Adds the force that every solved, non-zero-force bar at the node exerts on it
 // (force × cos/sin of the bar's end angle at this node) to the sums, with its working in
-// the log. A solved bar without an end angle for this node adds a "[FEHLER]" line instead.
+// the log (none when log is null). A solved bar without an end angle for this node adds a
+// "[FEHLER]" line instead.
 void FügeStabkraftBeiträgeHinzu(const StavoraModell& m, qint64 nodeID, const KnotenDaten& knoten, double& sumFx,
-                                double& sumFz, QString& log);
+                                double& sumFz, QString* log);

@@ -28,7 +28,7 @@ bool PrüfeGleichgewichtAllerKnoten(StavoraModell& m, Berechnungslauf& lauf) {
     for (qint64 id : m.node.keys()) {
         const auto unbekannt = SetzeFehlendeStabwinkelUndErmittleUnbekannteStäbe(m, id);
         if (!unbekannt || !unbekannt->empty()) continue;
-        const auto bilanz = PrüfeGleichgewichtAmKnoten(m, id);
+        const auto bilanz = PrüfeGleichgewichtAmKnoten(m, id, false);
         if (!bilanz) continue;
         const double fx = bilanz->sumFx;
         const double fz = bilanz->sumFz;

@@ -4,6 +4,8 @@
 #include "solver/cramer_farbschema.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -11,7 +13,7 @@ constexpr double kSingulär = 1e-14;
 constexpr double kNull = 0.001;  // kN
 const QString kEinzug = QStringLiteral("                 ");  // 17 blanks
 
-QString Farbig(const QString& tag, const QString& inhalt) { return tag + inhalt + CramerFarbschema::Ende; }
+QString Farbig(const QString& tag, const QString& inhalt) { return tag % inhalt % CramerFarbschema::Ende; }
 }  // namespace
 
 Gleichungslösung BerechneGleichungLösen(const StavoraModell& m, const std::array<double, 4>& k,
@@ -32,19 +34,19 @@ Gleichungslösung BerechneGleichungLösen(const StavoraModell& m, const std::arr
     auto N = [&](double v) { return Text::Zahl(m, v); };
 
     QString log = QStringLiteral("          ┌─ [TITEL_3]Gegebenes Gleichungssystem:[/TITEL_3]") + ZE;
-    log += kEinzug + QStringLiteral("▪ ∑Fx: (") + Farbig(F::M0, N(k[0])) + QStringLiteral(") * ") +
-           Farbig(F::Stab1, label1) + QStringLiteral(" + (") + Farbig(F::M1, N(k[1])) + QStringLiteral(") * ") +
-           Farbig(F::Stab2, label2) + QStringLiteral(" = ") + Farbig(F::R0, N(r[0])) + QStringLiteral(" kN") + ZE;
-    log += kEinzug + QStringLiteral("▪ ∑Fz: (") + Farbig(F::M2, N(k[2])) + QStringLiteral(") * ") +
-           Farbig(F::Stab1, label1) + QStringLiteral(" + (") + Farbig(F::M3, N(k[3])) + QStringLiteral(") * ") +
-           Farbig(F::Stab2, label2) + QStringLiteral(" = ") + Farbig(F::R1, N(r[1])) + QStringLiteral(" kN") + ZE;
+    log += kEinzug % QStringLiteral("▪ ∑Fx: (") % Farbig(F::M0, N(k[0])) % QStringLiteral(") * ") %
+           Farbig(F::Stab1, label1) % QStringLiteral(" + (") % Farbig(F::M1, N(k[1])) % QStringLiteral(") * ") %
+           Farbig(F::Stab2, label2) % QStringLiteral(" = ") % Farbig(F::R0, N(r[0])) % QStringLiteral(" kN") % ZE;
+    log += kEinzug % QStringLiteral("▪ ∑Fz: (") % Farbig(F::M2, N(k[2])) % QStringLiteral(") * ") %
+           Farbig(F::Stab1, label1) % QStringLiteral(" + (") % Farbig(F::M3, N(k[3])) % QStringLiteral(") * ") %
+           Farbig(F::Stab2, label2) % QStringLiteral(" = ") % Farbig(F::R1, N(r[1])) % QStringLiteral(" kN") % ZE;
 
     // Cramer's rule for the second unknown.
     const double x2 = (r[1] * k[0] - r[0] * k[2]) / det;
-    log += kEinzug + QStringLiteral("▪ ") + Farbig(F::Stab2, label2) + QStringLiteral(" = ((") +
-           Farbig(F::R1, N(r[1])) + QStringLiteral(" kN * ") + Farbig(F::M0, N(k[0])) + QStringLiteral(") - (") +
-           Farbig(F::R0, N(r[0])) + QStringLiteral(" kN * ") + Farbig(F::M2, N(k[2])) + QStringLiteral(")) / ") +
-           Farbig(F::Det, N(det)) + QStringLiteral(" = ") + Farbig(F::Stab2, N(x2)) + QStringLiteral(" kN") + ZE;
+    log += kEinzug % QStringLiteral("▪ ") % Farbig(F::Stab2, label2) % QStringLiteral(" = ((") %
+           Farbig(F::R1, N(r[1])) % QStringLiteral(" kN * ") % Farbig(F::M0, N(k[0])) % QStringLiteral(") - (") %
+           Farbig(F::R0, N(r[0])) % QStringLiteral(" kN * ") % Farbig(F::M2, N(k[2])) % QStringLiteral(")) / ") %
+           Farbig(F::Det, N(det)) % QStringLiteral(" = ") % Farbig(F::Stab2, N(x2)) % QStringLiteral(" kN") % ZE;
 
     // The first unknown by substitution, into the ∑Fx row unless bar 1 has no x part.
     const bool xZeile = std::fabs(k[0]) > kSingulär;
@@ -53,12 +55,12 @@ Gleichungslösung BerechneGleichungLösen(const StavoraModell& m, const std::arr
     const QString& rTag = xZeile ? F::R0 : F::R1;
     const QString& mTag = xZeile ? F::M1 : F::M3;
     const QString& dTag = xZeile ? F::M0 : F::M2;
-    log += kEinzug + QStringLiteral("▪ ") + Farbig(F::Stab1, label1) + QStringLiteral(" = (") +
-           Farbig(rTag, N(xZeile ? r[0] : r[1])) + QStringLiteral(" kN - (") + Farbig(mTag, N(xZeile ? k[1] : k[3])) +
-           QStringLiteral(" * ") + Farbig(F::Stab2, N(x2)) + QStringLiteral(" kN)) / ") +
-           Farbig(dTag, N(xZeile ? k[0] : k[2])) + QStringLiteral(" = ") + Farbig(F::Stab1, N(x1)) +
-           QStringLiteral(" kN") + ZE;
-    log += Text::InnenboxEnde + ZE;
+    log += kEinzug % QStringLiteral("▪ ") % Farbig(F::Stab1, label1) % QStringLiteral(" = (") %
+           Farbig(rTag, N(xZeile ? r[0] : r[1])) % QStringLiteral(" kN - (") % Farbig(mTag, N(xZeile ? k[1] : k[3])) %
+           QStringLiteral(" * ") % Farbig(F::Stab2, N(x2)) % QStringLiteral(" kN)) / ") %
+           Farbig(dTag, N(xZeile ? k[0] : k[2])) % QStringLiteral(" = ") % Farbig(F::Stab1, N(x1)) %
+           QStringLiteral(" kN") % ZE;
+    log += Text::InnenboxEnde % ZE;
 
     lösungsvektor[0] = x1;
     lösungsvektor[1] = std::fabs(x2) < kSingulär ? 0.0 : x2;

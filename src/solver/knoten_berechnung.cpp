@@ -8,6 +8,8 @@
 #include "solver/text_bausteine.h"
 #include "solver/unbekannte_staebe.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // A fixed support whose bars are all known takes up what the node still lacks.
@@ -17,22 +19,22 @@ void BerechneFestlagerReaktionen(StavoraModell& m, qint64 nodeID, const Gleichge
     const double rx = -bilanz.sumFx;
     const double rz = -bilanz.sumFz;
     KnotenDaten& knoten = m.node.at(nodeID);
-    block += QStringLiteral("          Am Knoten ") + m.HoleKnotenName(&knoten, nodeID) +
+    block += QStringLiteral("          Am Knoten ") % m.HoleKnotenName(&knoten, nodeID) %
              QStringLiteral(" befindet sich ein Festlager. Die Lagerreaktionen werden direkt berechnet, um den "
-                            "Knoten ins Gleichgewicht zu bringen.") +
+                            "Knoten ins Gleichgewicht zu bringen.") %
              ZE;
-    if (const auto zweite = PrüfeGleichgewichtAmKnoten(m, nodeID)) block += zweite->log;
+    block += bilanz.log;
 
     knoten.reactionX = rx;
     knoten.reactionZ = rz;
     lauf.GelösteKnoten[nodeID] = true;
 
-    block += QStringLiteral("          [TITEL_3]Berechnete Lagerreaktionen:[/TITEL_3]") + ZE;
-    block += QStringLiteral("            ▪ Fx: ") + Text::Zahl(m, rx) + QStringLiteral(" kN ") +
-             Text::Pfeil(Text::PfeilX(rx)) + ZE;
-    block += QStringLiteral("            ▪ Fz: ") + Text::Zahl(m, rz) + QStringLiteral(" kN ") +
-             Text::Pfeil(Text::PfeilZ(rz)) + ZE;
-    block += Text::KnotenblockEnde + ZE;
+    block += QStringLiteral("          [TITEL_3]Berechnete Lagerreaktionen:[/TITEL_3]") % ZE;
+    block += QStringLiteral("            ▪ Fx: ") % Text::Zahl(m, rx) % QStringLiteral(" kN ") %
+             Text::Pfeil(Text::PfeilX(rx)) % ZE;
+    block += QStringLiteral("            ▪ Fz: ") % Text::Zahl(m, rz) % QStringLiteral(" kN ") %
+             Text::Pfeil(Text::PfeilZ(rz)) % ZE;
+    block += Text::KnotenblockEnde % ZE;
 }
 
 }  // namespace
@@ -44,8 +46,8 @@ void BerechneKnoten(StavoraModell& m, qint64 nodeID, Lösungslauf& lauf) {
     const auto bilanz = PrüfeGleichgewichtAmKnoten(m, nodeID);
     const KnotenDaten& knoten = m.node.at(nodeID);
     if (!bilanz || !unbekannt) {
-        m.Ausgabestring += QStringLiteral("Fehler: Berechnung der bestehenden Kräfte für ") +
-                           m.HoleKnotenName(&knoten, nodeID) + QStringLiteral(" fehlgeschlagen!") + Text::ZE;
+        m.Ausgabestring += QStringLiteral("Fehler: Berechnung der bestehenden Kräfte für ") %
+                           m.HoleKnotenName(&knoten, nodeID) % QStringLiteral(" fehlgeschlagen!") % Text::ZE;
         return;
     }
     if (unbekannt->size() >= 3) return;

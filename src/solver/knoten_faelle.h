@@ -12,7 +12,8 @@ class StavoraModell;
 
 // The cases of BerechneKnoten. Each appends its lines to the node block (which already
 // holds the header line), writes its records and returns whether the block is to be
-// appended to the solution text.
+// appended to the solution text. `bilanz` is the node's balance as it stands before the
+// case writes anything; its log is the working the block shows.
 
 // The only unknown bar: F = -(∑Fx·cos α + ∑Fz·sin α) / (cos²α + sin²α).
 bool BerechneEinenUnbekanntenStab(StavoraModell& m, qint64 nodeID, qint64 stabID, const Gleichgewichtsbilanz& bilanz,

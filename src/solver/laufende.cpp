@@ -5,8 +5,11 @@
 #include "model/stavora_modell.h"
 #include "solver/berechnungslauf.h"
 #include "solver/text_bausteine.h"
+#include "text/anzeigeform.h"
 #include "text/loesungs_anzeige.h"
 #include "text/text_ohne_tags.h"
+
+#include <QStringBuilder>
 
 void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
     QStringList offen;
@@ -24,20 +27,19 @@ void BeendeLauf(StavoraModell& m, Berechnungslauf& lauf) {
                            QString(), Benutzerdialog::Symbol::Warnung);
 
     for (const QString& name : offen)
-        m.Ausgabestring += QStringLiteral("Warnung: Stab ") + name + QStringLiteral(" wurde nicht berechnet.") + Text::ZE;
+        m.Ausgabestring += QStringLiteral("Warnung: Stab ") % name % QStringLiteral(" wurde nicht berechnet.") % Text::ZE;
     if (!offen.isEmpty())
         m.dialog().meldung(QStringLiteral("Die Berechnungen wurden nicht abgeschlossen. Gründe:\n"
                                           "- Knoten mit zu vielen unbekannten Stäben\n"),
                            QString(), Benutzerdialog::Symbol::Warnung);
 
-    m.Ausgabestring += QStringLiteral("└───────────────────────────────") + Text::ZE;
+    m.Ausgabestring += QStringLiteral("└───────────────────────────────") % Text::ZE;
     ÜbergibLösungstext(m);
 }
 
 void ÜbergibLösungstext(StavoraModell& m) {
     m.FordereNeuzeichnenAn();
-    m.Ausgabestring.replace(QChar(u'\t'), QChar(u' '));
-    m.Ausgabestring.replace(QStringLiteral("\r\n"), QStringLiteral("¶"));
+    InAnzeigeform(m.Ausgabestring);
     if (m.loesungsAnzeige) {
         m.loesungsAnzeige->zeigeTextOhneTags(EntferneTextTags(m.Ausgabestring));
         m.loesungsAnzeige->starteFormatierung(m.Ausgabestring);

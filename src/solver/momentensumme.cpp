@@ -7,6 +7,8 @@
 #include "solver/berechnungslauf.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -24,7 +26,7 @@ bool BildeMomentensumme(StavoraModell& m, Berechnungslauf& lauf) {
     const QString& ZE = Text::ZE;
     QString& aus = m.Ausgabestring;
     if (lauf.GelagerteKnoten.size() != 2) {
-        aus += QStringLiteral("  Es sind nicht genau zwei Lager vorhanden. Berechnung nicht möglich.") + ZE;
+        aus += QStringLiteral("  Es sind nicht genau zwei Lager vorhanden. Berechnung nicht möglich.") % ZE;
         return false;
     }
 
@@ -44,11 +46,11 @@ bool BildeMomentensumme(StavoraModell& m, Berechnungslauf& lauf) {
     // Two fixed supports: step 4 is left out; step 5 gives them their reactions.
     if (IstFestlager(lauf.DrehpunktLagerart) && IstFestlager(lauf.GegenlagerLagerart)) return false;
 
-    aus += ZE + QStringLiteral("┌── [TITEL_1]Schritt 4: Berechnung der Lagerreaktionen:[/TITEL_1]") + ZE;
-    aus += QStringLiteral("    Die Lagerreaktionen werden unter Berücksichtigung der Kräfte und ihrer Hebelarme ermittelt.") +
-           ZE + ZE;
-    aus += QStringLiteral("     ┌─ [TITEL_2]∑M:[/TITEL_2] (Drehpunkt: Lager von Knoten ") +
-           m.HoleKnotenName(&drehpunkt, lauf.DrehpunktID) + QStringLiteral("):") + ZE;
+    aus += ZE % QStringLiteral("┌── [TITEL_1]Schritt 4: Berechnung der Lagerreaktionen:[/TITEL_1]") % ZE;
+    aus += QStringLiteral("    Die Lagerreaktionen werden unter Berücksichtigung der Kräfte und ihrer Hebelarme ermittelt.") %
+           ZE % ZE;
+    aus += QStringLiteral("     ┌─ [TITEL_2]∑M:[/TITEL_2] (Drehpunkt: Lager von Knoten ") %
+           m.HoleKnotenName(&drehpunkt, lauf.DrehpunktID) % QStringLiteral("):") % ZE;
 
     lauf.HorizontalesLoslager =
         IstHorizontalesLoslager(lauf.DrehpunktLagerart) || IstHorizontalesLoslager(lauf.GegenlagerLagerart);
@@ -89,21 +91,21 @@ bool BildeMomentensumme(StavoraModell& m, Berechnungslauf& lauf) {
                            QStringLiteral(" kNm ") + Drehsinn(p);
                 return einzug + QStringLiteral("Moment durch ") + L + achse + QStringLiteral(": 0.00 kNm");
             };
-            aus += QStringLiteral("         ┌─ [TITEL_3]Knoten ") + knotenName + QStringLiteral(": ") + L +
-                   QStringLiteral(":[/TITEL_3]") + ZE;
-            aus += teil(QStringLiteral("z"), a1, l1, p1) + ZE;
-            aus += teil(QStringLiteral("x"), a2, l2, p2) + ZE;
+            aus += QStringLiteral("         ┌─ [TITEL_3]Knoten ") % knotenName % QStringLiteral(": ") % L %
+                   QStringLiteral(":[/TITEL_3]") % ZE;
+            aus += teil(QStringLiteral("z"), a1, l1, p1) % ZE;
+            aus += teil(QStringLiteral("x"), a2, l2, p2) % ZE;
             if (std::abs(moment) > 0.01)
-                aus += einzug + QStringLiteral("Gesamtmoment durch ") + L + QStringLiteral(": ") + Text::Zahl(m, moment) +
-                       QStringLiteral(" kNm ") + Drehsinn(moment) + ZE;
+                aus += einzug % QStringLiteral("Gesamtmoment durch ") % L % QStringLiteral(": ") % Text::Zahl(m, moment) %
+                       QStringLiteral(" kNm ") % Drehsinn(moment) % ZE;
             else
-                aus += einzug + QStringLiteral("Gesamtmoment durch ") + L + QStringLiteral(": 0.00 kNm") + ZE;
-            aus += QStringLiteral("         └─────") + ZE;
+                aus += einzug % QStringLiteral("Gesamtmoment durch ") % L % QStringLiteral(": 0.00 kNm") % ZE;
+            aus += QStringLiteral("         └─────") % ZE;
         }
     }
 
-    aus += QStringLiteral("        [TITEL_3]Summe aller Lasten:[/TITEL_3] ") + Text::Zahl(m, lauf.Momentensumme) +
-           QStringLiteral(" kNm ") + Drehsinn(lauf.Momentensumme) + ZE;
-    aus += QStringLiteral("     └──────────") + ZE;
+    aus += QStringLiteral("        [TITEL_3]Summe aller Lasten:[/TITEL_3] ") % Text::Zahl(m, lauf.Momentensumme) %
+           QStringLiteral(" kNm ") % Drehsinn(lauf.Momentensumme) % ZE;
+    aus += QStringLiteral("     └──────────") % ZE;
     return true;
 }

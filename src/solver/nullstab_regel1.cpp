@@ -3,6 +3,8 @@
 #include "solver/nullstab_regeln.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -26,9 +28,9 @@ bool PrüfeNullstabRegel1(StavoraModell& m, qint64 nodeID) {
 
     a.isNullBeam = true;
     b.isNullBeam = true;
-    m.Ausgabestring += QStringLiteral("          ▪ Regel 1: Die Stäbe ") + StavoraModell::HoleStabName(a, ids[0]) +
-                       QStringLiteral(" und ") + StavoraModell::HoleStabName(b, ids[1]) +
-                       QStringLiteral(" sind Nullstäbe, da Knoten ") + m.HoleKnotenName(&knoten, nodeID) +
-                       QStringLiteral(" unbelastet ist und die Stäbe nicht kollinear sind.") + Text::ZE;
+    m.Ausgabestring += QStringLiteral("          ▪ Regel 1: Die Stäbe ") % StavoraModell::HoleStabName(a, ids[0]) %
+                       QStringLiteral(" und ") % StavoraModell::HoleStabName(b, ids[1]) %
+                       QStringLiteral(" sind Nullstäbe, da Knoten ") % m.HoleKnotenName(&knoten, nodeID) %
+                       QStringLiteral(" unbelastet ist und die Stäbe nicht kollinear sind.") % Text::ZE;
     return true;
 }

@@ -3,6 +3,8 @@
 #include "solver/nullstab_regeln.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -44,12 +46,12 @@ bool PrüfeNullstabRegel2(StavoraModell& m, qint64 nodeID) {
 
     anderer.isNullBeam = true;
     const StabDaten& belastet = m.beams.at(belastetID);
-    m.Ausgabestring += QStringLiteral("          ▪ Regel 2: Stab ") + StavoraModell::HoleStabName(anderer, andererID) +
-                       QStringLiteral(" ist ein Nullstab, da Knoten ") + m.HoleKnotenName(&knoten, nodeID) +
-                       QStringLiteral(" belastet ist und die Kraft (") + StavoraModell::HoleKraftName(last, 0) +
-                       QStringLiteral(", ") + ZweiStellen(last.magnitude) + QStringLiteral(" kN, Winkel: ") +
-                       ZweiStellen(last.angle) + QStringLiteral("°) auf Stab ") +
-                       StavoraModell::HoleStabName(belastet, belastetID) +
-                       QStringLiteral(" wirkt, während der andere Knoten unbelastet ist.") + Text::ZE;
+    m.Ausgabestring += QStringLiteral("          ▪ Regel 2: Stab ") % StavoraModell::HoleStabName(anderer, andererID) %
+                       QStringLiteral(" ist ein Nullstab, da Knoten ") % m.HoleKnotenName(&knoten, nodeID) %
+                       QStringLiteral(" belastet ist und die Kraft (") % StavoraModell::HoleKraftName(last, 0) %
+                       QStringLiteral(", ") % ZweiStellen(last.magnitude) % QStringLiteral(" kN, Winkel: ") %
+                       ZweiStellen(last.angle) % QStringLiteral("°) auf Stab ") %
+                       StavoraModell::HoleStabName(belastet, belastetID) %
+                       QStringLiteral(" wirkt, während der andere Knoten unbelastet ist.") % Text::ZE;
     return true;
 }

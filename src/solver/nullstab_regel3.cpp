@@ -3,6 +3,8 @@
 #include "solver/nullstab_regeln.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 namespace {
@@ -31,11 +33,11 @@ bool PrüfeNullstabRegel3(StavoraModell& m, qint64 nodeID) {
         StabDaten& nullstab = m.beams.at(nullID);
         nullstab.isNullBeam = true;
         auto name = [&](int i) { return QStringLiteral("Stab ") + StavoraModell::HoleStabName(*stab[i], ids[i]); };
-        m.Ausgabestring += QStringLiteral("          ▪ Regel 3: ") + name(paar[2]) +
-                           QStringLiteral(" ist ein Nullstab, da Knoten ") + m.HoleKnotenName(&knoten, nodeID) +
-                           QStringLiteral(" unbelastet ist und die beiden anderen Stäbe (") + name(paar[0]) +
-                           QStringLiteral(", ") + name(paar[1]) +
-                           QStringLiteral(") auf derselben Wirkungslinie liegen.") + Text::ZE;
+        m.Ausgabestring += QStringLiteral("          ▪ Regel 3: ") % name(paar[2]) %
+                           QStringLiteral(" ist ein Nullstab, da Knoten ") % m.HoleKnotenName(&knoten, nodeID) %
+                           QStringLiteral(" unbelastet ist und die beiden anderen Stäbe (") % name(paar[0]) %
+                           QStringLiteral(", ") % name(paar[1]) %
+                           QStringLiteral(") auf derselben Wirkungslinie liegen.") % Text::ZE;
         return true;
     }
     return false;

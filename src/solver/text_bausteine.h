@@ -4,6 +4,7 @@
 #include "solver/nicht_endlicher_wert.h"
 
 #include <QString>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ inline QString Zahl(const StavoraModell& m, double wert) {
 }
 
 // Direction mark "[TITEL_1]" + arrow + "[/TITEL_1]"; the arrow may be empty.
-inline QString Pfeil(const QString& pfeil) { return QStringLiteral("[TITEL_1]") + pfeil + QStringLiteral("[/TITEL_1]"); }
+inline QString Pfeil(const QString& pfeil) { return QStringLiteral("[TITEL_1]") % pfeil % QStringLiteral("[/TITEL_1]"); }
 
 // Arrows of a component: zero points right / up.
 inline QString PfeilX(double wert) { return wert < 0 ? QStringLiteral("←") : QStringLiteral("→"); }

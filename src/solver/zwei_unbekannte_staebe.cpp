@@ -5,6 +5,8 @@
 #include "solver/knoten_faelle.h"
 #include "solver/text_bausteine.h"
 
+#include <QStringBuilder>
+
 #include <array>
 #include <cmath>
 
@@ -18,7 +20,7 @@ constexpr double kWinzig = 1e-14;    // coefficient that counts as zero
 const QString kEinzug16 = QStringLiteral("                ");
 const QString kEinzug18 = QStringLiteral("                  ");
 
-QString Farbig(const QString& tag, const QString& inhalt) { return tag + inhalt + F::Ende; }
+QString Farbig(const QString& tag, const QString& inhalt) { return tag % inhalt % F::Ende; }
 const QString& StabFarbe(std::size_t i) { return i == 0 ? F::Stab1 : F::Stab2; }
 QString Label(const StavoraModell& m, qint64 stabID) {
     return QStringLiteral("Stab ") + StavoraModell::HoleStabName(m.beams.at(stabID), stabID);
@@ -29,7 +31,7 @@ QString Label(const StavoraModell& m, qint64 stabID) {
 std::array<double, 2> Stabwinkel(const StavoraModell& m, qint64 nodeID, const std::array<qint64, 2>& stäbe,
                                  QString& block) {
     std::array<double, 2> winkel{0.0, 0.0};
-    block += QStringLiteral("          ┌─ [TITEL_3]Winkelberechnung von den 2 Unbekannten Stäben:[/TITEL_3]") + ZE;
+    block += QStringLiteral("          ┌─ [TITEL_3]Winkelberechnung von den 2 Unbekannten Stäben:[/TITEL_3]") % ZE;
     for (std::size_t i = 0; i < 2; ++i) {
         const StabDaten* stab = m.beams.find(stäbe[i]);
         if (!stab) continue;
@@ -43,23 +45,23 @@ std::array<double, 2> Stabwinkel(const StavoraModell& m, qint64 nodeID, const st
         const double alpha = WinkelIn360(std::atan2(Z, X) * (180.0 / m.PI));
 
         const QString& farbe = StabFarbe(i);
-        block += kEinzug16 + farbe + QStringLiteral("Stab ") + StavoraModell::HoleStabName(*stab, stäbe[i]) +
-                 QStringLiteral(":") + F::Ende + ZE;
-        block += kEinzug16 + QStringLiteral("▪ Distanz zwischen Knoten ") +
-                 m.HoleKnotenName(m.node.find(stab->node1), stab->node1) + QStringLiteral(" und Knoten ") +
-                 m.HoleKnotenName(m.node.find(stab->node2), stab->node2) + QStringLiteral(": X = ") +
-                 Text::Zahl(m, X) + QStringLiteral(", Z = ") + Text::Zahl(m, Z) + ZE;
-        block += kEinzug16 + QStringLiteral("▪ Winkel = atan2(") + Text::Zahl(m, Z) + QStringLiteral(", ") +
-                 Text::Zahl(m, X) + QStringLiteral(") * 180 / π = ") + farbe + Text::Zahl(m, alpha) +
-                 QStringLiteral("°") + F::Ende + ZE;
+        block += kEinzug16 % farbe % QStringLiteral("Stab ") % StavoraModell::HoleStabName(*stab, stäbe[i]) %
+                 QStringLiteral(":") % F::Ende % ZE;
+        block += kEinzug16 % QStringLiteral("▪ Distanz zwischen Knoten ") %
+                 m.HoleKnotenName(m.node.find(stab->node1), stab->node1) % QStringLiteral(" und Knoten ") %
+                 m.HoleKnotenName(m.node.find(stab->node2), stab->node2) % QStringLiteral(": X = ") %
+                 Text::Zahl(m, X) % QStringLiteral(", Z = ") % Text::Zahl(m, Z) % ZE;
+        block += kEinzug16 % QStringLiteral("▪ Winkel = atan2(") % Text::Zahl(m, Z) % QStringLiteral(", ") %
+                 Text::Zahl(m, X) % QStringLiteral(") * 180 / π = ") % farbe % Text::Zahl(m, alpha) %
+                 QStringLiteral("°") % F::Ende % ZE;
         winkel[i] = alpha;
     }
-    block += Text::InnenboxEnde + ZE;
+    block += Text::InnenboxEnde % ZE;
     return winkel;
 }
 
 // cos and sin of both directions, row by row: the ∑Fx row, then the ∑Fz row.
-std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, qint64 nodeID,
+std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, const Gleichgewichtsbilanz& bilanz,
                                              const std::array<qint64, 2>& stäbe,
                                              const std::array<double, 2>& winkel, QString& block) {
     std::array<double, 4> k{0.0, 0.0, 0.0, 0.0};
@@ -69,21 +71,21 @@ std::array<double, 4> Richtungskoeffizienten(const StavoraModell& m, qint64 node
         k[i + 2] = Text::NullUnter(std::sin(rad), kWinzig);
     }
 
-    if (const auto bilanz = PrüfeGleichgewichtAmKnoten(m, nodeID)) block += bilanz->log;
+    block += bilanz.log;
 
-    block += QStringLiteral("          ┌─ [TITEL_3]Berechnung der Richtungskoeffizienten:[/TITEL_3]") + ZE;
+    block += QStringLiteral("          ┌─ [TITEL_3]Berechnung der Richtungskoeffizienten:[/TITEL_3]") % ZE;
     const QString* cosFarbe[2] = {&F::M0, &F::M1};
     const QString* sinFarbe[2] = {&F::M2, &F::M3};
     for (std::size_t j = 0; j < 2; ++j) {
         const QString& farbe = StabFarbe(j);
         const QString wText = Text::Zahl(m, winkel[j]);
-        block += kEinzug16 + farbe + Label(m, stäbe[j]) + QStringLiteral(":") + F::Ende + ZE;
-        block += kEinzug18 + QStringLiteral("▪ cos(") + farbe + wText + QStringLiteral("°") + F::Ende +
-                 QStringLiteral(") horizontal = ") + Farbig(*cosFarbe[j], Text::Zahl(m, k[j])) + ZE;
-        block += kEinzug18 + QStringLiteral("▪ sin(") + farbe + wText + QStringLiteral("°") + F::Ende +
-                 QStringLiteral(") vertikal = ") + Farbig(*sinFarbe[j], Text::Zahl(m, k[j + 2])) + ZE;
+        block += kEinzug16 % farbe % Label(m, stäbe[j]) % QStringLiteral(":") % F::Ende % ZE;
+        block += kEinzug18 % QStringLiteral("▪ cos(") % farbe % wText % QStringLiteral("°") % F::Ende %
+                 QStringLiteral(") horizontal = ") % Farbig(*cosFarbe[j], Text::Zahl(m, k[j])) % ZE;
+        block += kEinzug18 % QStringLiteral("▪ sin(") % farbe % wText % QStringLiteral("°") % F::Ende %
+                 QStringLiteral(") vertikal = ") % Farbig(*sinFarbe[j], Text::Zahl(m, k[j + 2])) % ZE;
     }
-    block += Text::InnenboxEnde + ZE;
+    block += Text::InnenboxEnde % ZE;
     return k;
 }
 
@@ -91,38 +93,38 @@ void Determinantenbox(const StavoraModell& m, const std::array<double, 4>& k, QS
     const double p1 = k[0] * k[3];
     const double p2 = k[1] * k[2];
     const double D = p1 - p2;
-    block += QStringLiteral("          ┌─ [TITEL_3]Determinante der Matrix:[/TITEL_3]") + ZE;
-    block += QStringLiteral("                 ▪ (") + Farbig(F::M0, Text::Zahl(m, k[0])) + QStringLiteral(" * ") +
-             Farbig(F::M3, Text::Zahl(m, k[3])) + QStringLiteral(") - (") + Farbig(F::M1, Text::Zahl(m, k[1])) +
-             QStringLiteral(" * ") + Farbig(F::M2, Text::Zahl(m, k[2])) + QStringLiteral(")") +
-             QStringLiteral(" = ") + Farbig(F::Det, Text::Zahl(m, D)) + ZE;
-    block += Text::InnenboxEnde + ZE;
+    block += QStringLiteral("          ┌─ [TITEL_3]Determinante der Matrix:[/TITEL_3]") % ZE;
+    block += QStringLiteral("                 ▪ (") % Farbig(F::M0, Text::Zahl(m, k[0])) % QStringLiteral(" * ") %
+             Farbig(F::M3, Text::Zahl(m, k[3])) % QStringLiteral(") - (") % Farbig(F::M1, Text::Zahl(m, k[1])) %
+             QStringLiteral(" * ") % Farbig(F::M2, Text::Zahl(m, k[2])) % QStringLiteral(")") %
+             QStringLiteral(" = ") % Farbig(F::Det, Text::Zahl(m, D)) % ZE;
+    block += Text::InnenboxEnde % ZE;
 }
 
 // Writes both forces; a force below the zero limit is stored as 0 and marks a zero-force bar.
 void StabkräfteEintragen(StavoraModell& m, qint64 nodeID, const std::array<qint64, 2>& stäbe,
                          const std::array<double, 2>& lösung, QString& block, Lösungslauf& lauf) {
-    block += QStringLiteral("          ┌─ [TITEL_3]Stabkräfte:[/TITEL_3]") + ZE;
+    block += QStringLiteral("          ┌─ [TITEL_3]Stabkräfte:[/TITEL_3]") % ZE;
     for (std::size_t j = 0; j < 2; ++j) {
         StabDaten& stab = m.beams.at(stäbe[j]);
         const QString label = QStringLiteral("Stab ") + StavoraModell::HoleStabName(stab, stäbe[j]);
         double kraft = lösung[j];
         if (std::fabs(kraft) < kNull) {
             stab.isNullBeam = true;
-            block += kEinzug16 + QStringLiteral("▪ ") + StabFarbe(j) + label + F::Ende +
-                     QStringLiteral(": Nullstab (Kraft = 0.00 kN)") + ZE;
+            block += kEinzug16 % QStringLiteral("▪ ") % StabFarbe(j) % label % F::Ende %
+                     QStringLiteral(": Nullstab (Kraft = 0.00 kN)") % ZE;
             kraft = 0.0;
         } else {
             stab.isNullBeam = false;
-            block += kEinzug16 + QStringLiteral("▪ ") + StabFarbe(j) + label + QStringLiteral(": ") +
-                     Text::Zahl(m, kraft) + F::Ende + QStringLiteral(" kN") + ZE;
+            block += kEinzug16 % QStringLiteral("▪ ") % StabFarbe(j) % label % QStringLiteral(": ") %
+                     Text::Zahl(m, kraft) % F::Ende % QStringLiteral(" kN") % ZE;
         }
         stab.force = kraft;
         stab.berechnetAnKnoten = nodeID;
         lauf.GelösteStäbe[stäbe[j]] = true;
     }
-    block += Text::InnenboxEnde + ZE;
-    block += Text::KnotenblockEnde + ZE;
+    block += Text::InnenboxEnde % ZE;
+    block += Text::KnotenblockEnde % ZE;
     lauf.GelösteKnoten[nodeID] = true;
 }
 
@@ -134,16 +136,16 @@ bool BerechneZweiUnbekannteStäbe(StavoraModell& m, qint64 nodeID, const std::ve
 
     QString namen;
     for (const qint64 id : stäbe)
-        namen += QStringLiteral("[TITEL_3]") + StavoraModell::HoleStabName(m.beams.at(id), id) +
+        namen += QStringLiteral("[TITEL_3]") % StavoraModell::HoleStabName(m.beams.at(id), id) %
                  QStringLiteral("[/TITEL_3], ");
     namen.chop(2);
-    block += QStringLiteral("          Es sind zwei unbekannte Stäbe: ") + namen + QStringLiteral(".") + ZE;
+    block += QStringLiteral("          Es sind zwei unbekannte Stäbe: ") % namen % QStringLiteral(".") % ZE;
     block += QStringLiteral("          Ein Gleichungssystem wird aufgestellt für (∑Fx) und (∑Fz) und mit der "
-                            "Cramerschen Regel für eine 2x2-Matrix gelöst.") +
+                            "Cramerschen Regel für eine 2x2-Matrix gelöst.") %
              ZE;
 
     const std::array<double, 2> winkel = Stabwinkel(m, nodeID, stäbe, block);
-    const std::array<double, 4> k = Richtungskoeffizienten(m, nodeID, stäbe, winkel, block);
+    const std::array<double, 4> k = Richtungskoeffizienten(m, bilanz, stäbe, winkel, block);
     const std::array<double, 2> rechteSeite{-bilanz.sumFx, -bilanz.sumFz};
     std::array<double, 2> lösung{0.0, 0.0};
 
@@ -156,13 +158,13 @@ bool BerechneZweiUnbekannteStäbe(StavoraModell& m, qint64 nodeID, const std::ve
         // only the first time in a run.
         if (lauf.SingulärGemeldeteKnoten.contains(nodeID)) return false;
         lauf.SingulärGemeldeteKnoten[nodeID] = true;
-        block += QStringLiteral("          [FEHLER]: ") + *ergebnis.error + ZE;
-        block += QStringLiteral("          Die Kräfte von ") + Label(m, stäbe[0]) + QStringLiteral(" und ") +
-                 Label(m, stäbe[1]) +
+        block += QStringLiteral("          [FEHLER]: ") % *ergebnis.error % ZE;
+        block += QStringLiteral("          Die Kräfte von ") % Label(m, stäbe[0]) % QStringLiteral(" und ") %
+                 Label(m, stäbe[1]) %
                  QStringLiteral(" bleiben an diesem Knoten offen; der Knoten wird erneut berechnet, sobald einer "
-                                "der beiden Stäbe an einem anderen Knoten bestimmt ist.") +
+                                "der beiden Stäbe an einem anderen Knoten bestimmt ist.") %
                  ZE;
-        block += Text::KnotenblockEnde + ZE;
+        block += Text::KnotenblockEnde % ZE;
         return true;
     }
 

@@ -1,28 +1,34 @@
 #include "text/textformatierung.h"
 
 #include "model/farbe.h"
+#include "text/zeichensuche.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QStringView>
 
-#include <string>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcTextformatierung, "stavora.textformatierung")
 
+// The text is read in its own UTF-16 form, without a copy: positions of the runs count code
+// points, so a surrogate pair counts one, and a lone surrogate counts one and becomes U+FFFD
+// in the plain text, as a conversion to code points makes it.
+
 namespace {
 
-// A literal in upper case, as code points, for case-blind matching.
-std::u32string Grossbuchstaben(const QString& literal) {
-    std::u32string out;
-    for (char32_t c : literal.toUcs4()) out.push_back(c >= U'a' && c <= U'z' ? c - 32 : c);
-    return out;
-}
+constexpr char16_t kPilcrow = 0x00B6;
+constexpr char16_t kErsatz = 0xFFFD;
 
-bool StehtAn(const std::u32string& text, std::size_t pos, const std::u32string& literal) {
-    if (pos + literal.size() > text.size()) return false;
+// Every literal consists of ASCII characters and begins with "["; small letters of the text
+// match the capitals of a literal.
+bool StehtAn(QStringView text, qsizetype pos, std::u16string_view literal) {
+    if (pos + static_cast<qsizetype>(literal.size()) > text.size()) return false;
     for (std::size_t i = 0; i < literal.size(); ++i) {
-        char32_t c = text[pos + i];
-        if (c >= U'a' && c <= U'z') c -= 32;
+        char16_t c = text[pos + static_cast<qsizetype>(i)].unicode();
+        if (c >= u'a' && c <= u'z') c -= 32;
         if (c != literal[i]) return false;
     }
     return true;
@@ -30,16 +36,35 @@ bool StehtAn(const std::u32string& text, std::size_t pos, const std::u32string& 
 
 struct Zeile {
     TagdefinitionPtr definition;
-    std::u32string start;
-    std::u32string ende;
+    std::u16string start;
+    std::u16string ende;
     bool istFarbe;
 };
+
+std::u16string Grossbuchstaben(const QString& literal) {
+    std::u16string out;
+    for (QChar c : literal) {
+        char16_t u = c.unicode();
+        out.push_back(u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - 32) : u);
+    }
+    return out;
+}
 
 struct OffenerTag {
     qint64 start;
     TagdefinitionPtr properties;
     QColor color;
 };
+
+// The colour argument as code points would give it: lone surrogates read as U+FFFD.
+QString Argument(QStringView text) {
+    for (QChar c : text) {
+        if (!c.isSurrogate()) continue;
+        const QList<uint> codes = text.toUcs4();
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
+    }
+    return text.toString();
+}
 
 std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::atomic<bool>* abbrechen) {
     QElapsedTimer uhr;
@@ -51,32 +76,87 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
         tabelle.push_back({definition, Grossbuchstaben(definition->startTag), Grossbuchstaben(definition->endTag), farbe});
     }
 
-    const QList<uint> codes = eingabe.toUcs4();
-    const std::u32string text(codes.begin(), codes.end());
-    std::u32string klartext;
-    klartext.reserve(text.size());
+    const QStringView text(eingabe);
+    const qsizetype n = text.size();
+    QString klartext;
+    klartext.reserve(n);
     std::vector<OffenerTag> offen;
     Formatierungsergebnis ergebnis;
     QColor farbe(0, 0, 0);
+    // Position of the next "]" from where it was last looked for; n when there is none.
+    qsizetype nächsteKlammer = -1;
 
-    std::size_t pos = 0;
+    // Without surrogates a piece of plain text ends at the next "[" or line mark, found four
+    // units at a time; with them every character is looked at.
+    const char16_t* roh = text.utf16();
+    const bool mitSurrogaten = Zeichensuche::HatSurrogate(roh, n);
+    // A run takes a start and an end tag, each with its own "[": room for all runs at once.
+    ergebnis.styles.reserve(static_cast<std::size_t>(Zeichensuche::Anzahl(roh, n, u'[') / 2));
+    // The colours of the arguments read so far; the calculation writes only a few.
+    std::vector<std::pair<QString, QColor>> farben;
+
+    qsizetype pos = 0;
     qint64 klarPos = 0;
-    while (pos < text.size()) {
+    while (pos < n) {
         if (abbrechen && abbrechen->load(std::memory_order_relaxed)) return std::nullopt;
+        const char16_t c = text[pos].unicode();
+        if (c != u'[') {
+            // Plain characters up to the next "[", line mark or surrogate, in one piece.
+            qsizetype bis = pos;
+            if (mitSurrogaten) {
+                while (bis < n) {
+                    const char16_t d = roh[bis];
+                    if (d == u'[' || d == kPilcrow || (d >= 0xD800 && d <= 0xDFFF)) break;
+                    ++bis;
+                }
+            } else {
+                bis = Zeichensuche::NächstesVon(roh, pos, n, u'[', kPilcrow);
+            }
+            if (bis > pos) {
+                klartext.append(text.mid(pos, bis - pos));
+                klarPos += bis - pos;
+                pos = bis;
+                continue;
+            }
+            if (c == kPilcrow) {
+                klartext.append(QChar(u'\n'));
+                ++pos;
+            } else if (QChar::isHighSurrogate(c) && pos + 1 < n && text[pos + 1].isLowSurrogate()) {
+                klartext.append(text.mid(pos, 2));
+                pos += 2;
+            } else {
+                klartext.append(QChar(kErsatz));
+                ++pos;
+            }
+            ++klarPos;
+            continue;
+        }
+
         bool getroffen = false;
         for (const Zeile& zeile : tabelle) {
             if (StehtAn(text, pos, zeile.start)) {
+                const qsizetype nachTag = pos + static_cast<qsizetype>(zeile.start.size());
                 if (zeile.istFarbe) {
-                    const std::size_t schluss = text.find(U']', pos + zeile.start.size());
-                    if (schluss != std::u32string::npos) {
-                        const std::u32string argument = text.substr(pos + zeile.start.size(), schluss - pos - zeile.start.size());
-                        farbe = ParseColor(QString::fromUcs4(argument.data(), static_cast<qsizetype>(argument.size())));
-                        pos = schluss + 1;
+                    if (nächsteKlammer < nachTag && nächsteKlammer < n) {
+                        nächsteKlammer = text.indexOf(u']', nachTag);
+                        if (nächsteKlammer < 0) nächsteKlammer = n;
+                    }
+                    if (nächsteKlammer < n) {
+                        const QStringView argument = text.mid(nachTag, nächsteKlammer - nachTag);
+                        const auto bekannt = std::find_if(farben.begin(), farben.end(),
+                                                          [&](const auto& f) { return QStringView(f.first) == argument; });
+                        if (bekannt != farben.end()) {
+                            farbe = bekannt->second;
+                        } else {
+                            farbe = ParseColor(Argument(argument));
+                            if (farben.size() < 32) farben.emplace_back(argument.toString(), farbe);
+                        }
+                        pos = nächsteKlammer + 1;
                     } else {
-                        pos += zeile.start.size();
+                        pos = nachTag;
                     }
                 } else {
-                    pos += zeile.start.size();
+                    pos = nachTag;
                 }
                 offen.push_back({klarPos, zeile.definition, farbe});
                 getroffen = true;
@@ -85,24 +165,23 @@ std::optional<Formatierungsergebnis> Parse(const QString& eingabe, const std::at
             if (StehtAn(text, pos, zeile.ende)) {
                 // Any end tag closes the innermost open tag.
                 if (!offen.empty()) {
-                    const OffenerTag tag = offen.back();
+                    OffenerTag tag = std::move(offen.back());
                     offen.pop_back();
-                    ergebnis.styles.push_back({tag.start, klarPos - tag.start, tag.properties, tag.color});
+                    ergebnis.styles.push_back({tag.start, klarPos - tag.start, std::move(tag.properties), tag.color});
                 }
-                pos += zeile.ende.size();
+                pos += static_cast<qsizetype>(zeile.ende.size());
                 getroffen = true;
                 break;
             }
         }
         if (!getroffen) {
-            const char32_t c = text[pos];
-            klartext.push_back(c == U'\u00B6' ? U'\n' : c);
+            klartext.append(QChar(u'['));
             ++pos;
             ++klarPos;
         }
     }
 
-    ergebnis.plainText = QString::fromUcs4(klartext.data(), static_cast<qsizetype>(klartext.size()));
+    ergebnis.plainText = std::move(klartext);
     const double ms = static_cast<double>(uhr.nsecsElapsed() / 1000) / 1000.0;
     qCDebug(lcTextformatierung).noquote() << QStringLiteral("Textformatierung vorbereitet in %1 ms").arg(QString::number(ms, 'f', 2));
     return ergebnis;

@@ -19,7 +19,8 @@
 // can run it on its own copy of the text.
 Formatierungsergebnis VerarbeiteTextformatierung(const QString& text);
 
-// The same, giving up with nullopt as soon as `abbrechen` is set (polled once per
-// character), so that a stopped formatting run never delivers anything.
+// The same, giving up with nullopt as soon as `abbrechen` is set (polled as the text is
+// read, at least once per tag or piece of plain text), so that a stopped formatting run
+// never delivers anything.
 std::optional<Formatierungsergebnis> VerarbeiteTextformatierung(const QString& text,
                                                                 const std::atomic<bool>& abbrechen);

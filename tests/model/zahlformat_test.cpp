@@ -4,7 +4,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 struct Fall {
@@ -62,5 +67,63 @@ TEST(ZahlformatRegeln, NonFiniteValuesGiveAShortTextWithTheSignRule) {
     EXPECT_EQ(StavoraModell::FormatiereMitDezimalstellen(inf, 2), QStringLiteral("∞"));
     EXPECT_EQ(StavoraModell::FormatiereMitDezimalstellen(-inf, 0), QStringLiteral("-∞"));
     EXPECT_EQ(nan, QStringLiteral("?"));
+}
+
+// The number as QString::number writes its digits (halfway rounded away from zero), then
+// trimmed, grouped and signed: the reference for every finite value and every number of
+// places (values that are not finite have their own signs, tested above).
+QString ÜberQStringNumber(double value, int places) {
+    const QString ziffern = QString::number(std::fabs(value), 'f', std::clamp(places, 0, 100));
+    const qsizetype punkt = ziffern.indexOf(u'.');
+    const QString ganz = punkt < 0 ? ziffern : ziffern.left(punkt);
+    QString nachkomma = punkt < 0 ? QString() : ziffern.mid(punkt + 1);
+    while (nachkomma.endsWith(u'0')) nachkomma.chop(1);
+    if (nachkomma.isEmpty()) nachkomma = QStringLiteral("0");
+    QString gruppiert;
+    int zähler = 0;
+    for (qsizetype i = ganz.size() - 1; i >= 0; --i) {
+        gruppiert.prepend(ganz[i]);
+        if (++zähler == 3 && i > 0 && ganz[i - 1].isDigit()) {
+            gruppiert.prepend(u'\'');
+            zähler = 0;
+        }
+    }
+    return (value < 0 ? QStringLiteral("-") : QString()) + gruppiert + u'.' + nachkomma;
+}
+
+// Values exactly halfway between two roundings (0.125 to two places, 2.5 to none, 999.5 to
+// none with a carry into a new digit), random bit patterns from the smallest to the largest
+// double, and places from below 0 to above 100.
+TEST(ZahlformatRegeln, GleichDenZiffernVonQStringNumber) {
+    const double besondere[] = {0.125, 2.5, 0.5, 9.5, 999.5, 99.95, 0.0625, 5e-324, 1.7976931348623157e308,
+                                4503599627370496.5, 1e22, -2.5, -0.125};
+    for (double v : besondere)
+        for (int p = -2; p <= 102; ++p)
+            ASSERT_EQ(StavoraModell::FormatiereMitDezimalstellen(v, p), ÜberQStringNumber(v, p)) << v << " mit " << p;
+
+    std::mt19937_64 zufall(42);
+    for (int i = 0; i < 100000; ++i) {
+        int p = static_cast<int>(zufall() % 12);
+        if (i % 50 == 0) p = static_cast<int>(zufall() % 101);
+        double v = 0.0;
+        switch (i % 4) {
+        case 0: {
+            const std::uint64_t bits = zufall();
+            std::memcpy(&v, &bits, sizeof v);
+            break;
+        }
+        case 1:  // an odd number of halves of the last place: exactly halfway
+            v = std::ldexp(static_cast<double>(zufall() % 100000) * 2 + 1, -(p + 1));
+            break;
+        case 2:
+            v = static_cast<double>(static_cast<std::int64_t>(zufall() % 2000001) - 1000000) / 1000.0;
+            break;
+        default:
+            v = std::tan(static_cast<double>(zufall() % 100000)) * std::pow(10.0, static_cast<int>(zufall() % 16) - 6);
+        }
+        if (zufall() % 2) v = -v;
+        if (!std::isfinite(v)) continue;
+        ASSERT_EQ(StavoraModell::FormatiereMitDezimalstellen(v, p), ÜberQStringNumber(v, p)) << v << " mit " << p;
+    }
 }
 }  // namespace

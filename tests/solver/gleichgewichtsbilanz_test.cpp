@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -179,6 +180,36 @@ TEST(Gleichgewichtsbilanz, DruckstabGegenDieRichtung) {
     EXPECT_TRUE(b->log.contains(QStringLiteral("▪ Stabkraft: -10.0 kN\r\n")));
     EXPECT_TRUE(b->log.contains(QStringLiteral("▪ Fx: -10.0 * cos(0.0°) = -10.0 kN [TITEL_1]←[/TITEL_1]")));
     EXPECT_TRUE(b->log.contains(QStringLiteral("▪ Winkel = atan2(0.0, 200.0) * 180 / π = 0.0° (0.0 Radiant)")));
+}
+
+}  // namespace
+
+namespace {
+
+// The check that shows no working takes the same sums, bit for bit, and builds no log:
+// loads, a solved bar at either end, a missing end angle, reactions around the zero limit.
+TEST(Gleichgewichtsbilanz, OhneLogDieselbenSummen) {
+    auto vergleiche = [](const Fachwerk& f, qint64 knoten) {
+        const auto mit = PrüfeGleichgewichtAmKnoten(f.m, knoten);
+        const auto ohne = PrüfeGleichgewichtAmKnoten(f.m, knoten, false);
+        ASSERT_TRUE(mit && ohne);
+        EXPECT_EQ(std::memcmp(&mit->sumFx, &ohne->sumFx, sizeof(double)), 0) << knoten;
+        EXPECT_EQ(std::memcmp(&mit->sumFz, &ohne->sumFz, sizeof(double)), 0) << knoten;
+        EXPECT_TRUE(ohne->log.isEmpty());
+        EXPECT_FALSE(mit->log.isEmpty());
+    };
+    Fachwerk f = Schraeg();
+    vergleiche(f, 0);
+    vergleiche(f, 1);
+    f.S(0).angle1.reset();
+    vergleiche(f, 0);
+    Fachwerk g;
+    g.Knoten(0, 0, 0).Fertig();
+    g.Last(0, 10, 0).Last(0, 10.0005, 180).Last(0, 3, 33);
+    g.K(0).reactionX = 0.001;
+    g.K(0).reactionZ = -0.0011;
+    vergleiche(g, 0);
+    EXPECT_FALSE(PrüfeGleichgewichtAmKnoten(g.m, 7, false));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+#include <random>
+#include <string>
+
 namespace {
 
 QString P(const char* s) { return QString::fromUtf8(s); }
@@ -188,6 +191,136 @@ TEST(Stilbereich, Utf16BereichZaehltSurrogatpaare) {
     EXPECT_EQ(von, 4);
     EXPECT_EQ(laenge, 1);
     EXPECT_EQ(e.plainText.mid(von, laenge), "c");
+}
+
+// The parse as it read the text converted to code points, one position at a time: the
+// reference the UTF-16 scan must equal, plain text and runs alike.
+Formatierungsergebnis ParseÜberCodepunkte(const QString& eingabe) {
+    auto gross = [](const QString& literal) {
+        std::u32string out;
+        for (char32_t c : literal.toUcs4()) out.push_back(c >= U'a' && c <= U'z' ? c - 32 : c);
+        return out;
+    };
+    auto stehtAn = [](const std::u32string& text, std::size_t pos, const std::u32string& literal) {
+        if (pos + literal.size() > text.size()) return false;
+        for (std::size_t i = 0; i < literal.size(); ++i) {
+            char32_t c = text[pos + i];
+            if (c >= U'a' && c <= U'z') c -= 32;
+            if (c != literal[i]) return false;
+        }
+        return true;
+    };
+    struct Literal {
+        TagdefinitionPtr zeile;
+        std::u32string start, ende;
+    };
+    std::vector<Literal> tabelle;
+    for (const auto& zeile : ErstelleTagTabelle()) tabelle.push_back({zeile, gross(zeile->startTag), gross(zeile->endTag)});
+    struct Offen {
+        qint64 start;
+        TagdefinitionPtr zeile;
+        QColor farbe;
+    };
+    const QList<uint> codes = eingabe.toUcs4();
+    const std::u32string text(codes.begin(), codes.end());
+    std::u32string klartext;
+    std::vector<Offen> offen;
+    Formatierungsergebnis ergebnis;
+    QColor farbe(0, 0, 0);
+    std::size_t pos = 0;
+    qint64 klarPos = 0;
+    while (pos < text.size()) {
+        bool getroffen = false;
+        for (const Literal& l : tabelle) {
+            if (stehtAn(text, pos, l.start)) {
+                pos += l.start.size();
+                if (l.zeile->color) {
+                    const std::size_t schluss = text.find(U']', pos);
+                    if (schluss != std::u32string::npos) {
+                        const std::u32string arg = text.substr(pos, schluss - pos);
+                        farbe = ParseColor(QString::fromUcs4(arg.data(), static_cast<qsizetype>(arg.size())));
+                        pos = schluss + 1;
+                    }
+                }
+                offen.push_back({klarPos, l.zeile, farbe});
+                getroffen = true;
+                break;
+            }
+            if (stehtAn(text, pos, l.ende)) {
+                if (!offen.empty()) {
+                    ergebnis.styles.push_back({offen.back().start, klarPos - offen.back().start, offen.back().zeile, offen.back().farbe});
+                    offen.pop_back();
+                }
+                pos += l.ende.size();
+                getroffen = true;
+                break;
+            }
+        }
+        if (!getroffen) {
+            klartext.push_back(text[pos] == U'\u00B6' ? U'\n' : text[pos]);
+            ++pos;
+            ++klarPos;
+        }
+    }
+    ergebnis.plainText = QString::fromUcs4(klartext.data(), static_cast<qsizetype>(klartext.size()));
+    return ergebnis;
+}
+
+std::string Einheiten(const QString& s) {
+    std::string out;
+    for (QChar c : s) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += static_cast<char>(c.unicode());
+        else
+            out += "<" + QString::number(c.unicode(), 16).toStdString() + ">";
+    }
+    return out;
+}
+
+// Random texts of tag pieces in any case, colour arguments with and without their "]", line
+// marks, surrogate pairs and lone surrogates: the same plain text and the same runs, with
+// the same start, length, tag and colour, as the code point reading.
+TEST(TagParser, GleichDemLesenInCodepunkten) {
+    const QStringList tags = {"[TITEL_1]", "[/TITEL_1]", "[TITEL_2]", "[/TITEL_2]", "[TITEL_3]", "[/TITEL_3]",
+                              "[UNDERLINE_START]", "[/UNDERLINE_END]", "[ITALIC_START]", "[/ITALIC_END]",
+                              "[COLOR_START:", "[/COLOR_END]", "[COLOR_START:255, 0, 0]", "[COLOR_START:#FF8000]"};
+    const QStringList einzelne = {"[", "]", "a", "Z", "¶", "¶", " ", "1, 2, 3", ",", "x", "₁", "→", "😀", "[FEHLER]"};
+    std::mt19937 zufall(77);
+    auto zahl = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    for (int durchlauf = 0; durchlauf < 20000; ++durchlauf) {
+        QString text;
+        for (int i = 1 + zahl(30); i > 0; --i) {
+            switch (zahl(5)) {
+            case 0:
+            case 1: {
+                QString t = tags[zahl(static_cast<int>(tags.size()))];
+                if (zahl(4) == 0) t = t.toLower();
+                if (zahl(5) == 0) t = t.left(1 + zahl(static_cast<int>(t.size())));
+                text += t;
+                break;
+            }
+            case 2:
+                if (zahl(3) == 0) {
+                    text += QChar(zahl(2) ? 0xD83D : 0xDE00);
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                text += einzelne[zahl(static_cast<int>(einzelne.size()))];
+            }
+        }
+        SCOPED_TRACE(Einheiten(text));
+        const Formatierungsergebnis soll = ParseÜberCodepunkte(text);
+        const Formatierungsergebnis ist = VerarbeiteTextformatierung(text);
+        ASSERT_EQ(Einheiten(ist.plainText), Einheiten(soll.plainText));
+        ASSERT_EQ(ist.styles.size(), soll.styles.size());
+        for (std::size_t i = 0; i < soll.styles.size(); ++i) {
+            EXPECT_EQ(ist.styles[i].start, soll.styles[i].start) << "Lauf " << i;
+            EXPECT_EQ(ist.styles[i].length, soll.styles[i].length) << "Lauf " << i;
+            EXPECT_EQ(ist.styles[i].properties->startTag, soll.styles[i].properties->startTag) << "Lauf " << i;
+            EXPECT_EQ(ist.styles[i].color, soll.styles[i].color) << "Lauf " << i;
+        }
+    }
 }
 
 }  // namespace
