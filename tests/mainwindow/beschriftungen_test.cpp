@@ -64,15 +64,7 @@ std::vector<std::string> Abgeschnitten(QWidget& fenster) {
                                                                                   : QStyle::CT_PushButton;
             melde(*w, knopf->text(), StilBreite(*knopf, art, opt, vorschub), knopf->width());
         } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
-            QStyleOptionGroupBox opt;
-            opt.initFrom(gruppe);
-            opt.text = gruppe->title();
-            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            opt.textAlignment = gruppe->alignment();
-            opt.lineWidth = 1;
-            const QRect titel = w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, gruppe);
-            const int sichtbar = std::min(titel.right() + 1, gruppe->width()) - std::max(titel.left(), 0);
-            melde(*w, gruppe->title(), fm.horizontalAdvance(gruppe->title()), sichtbar);
+            melde(*w, gruppe->title(), fm.horizontalAdvance(gruppe->title()), SichtbareTitelbreite(*gruppe));
         } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             int breitester = 0;
             for (int i = 0; i < liste->count(); ++i)

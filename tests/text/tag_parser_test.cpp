@@ -1,4 +1,5 @@
 #include "model/farbe.h"
+#include "support/code_einheiten.h"
 #include "text/tagdefinition.h"
 #include "text/textformatierung.h"
 
@@ -266,17 +267,6 @@ Formatierungsergebnis ParseÜberCodepunkte(const QString& eingabe) {
     return ergebnis;
 }
 
-std::string Einheiten(const QString& s) {
-    std::string out;
-    for (QChar c : s) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            out += static_cast<char>(c.unicode());
-        else
-            out += "<" + QString::number(c.unicode(), 16).toStdString() + ">";
-    }
-    return out;
-}
-
 // Random texts of tag pieces in any case, colour arguments with and without their "]", line
 // marks, surrogate pairs and lone surrogates: the same plain text and the same runs, with
 // the same start, length, tag and colour, as the code point reading.
@@ -309,10 +299,10 @@ TEST(TagParser, GleichDemLesenInCodepunkten) {
                 text += einzelne[zahl(static_cast<int>(einzelne.size()))];
             }
         }
-        SCOPED_TRACE(Einheiten(text));
+        SCOPED_TRACE(CodeEinheiten(text));
         const Formatierungsergebnis soll = ParseÜberCodepunkte(text);
         const Formatierungsergebnis ist = VerarbeiteTextformatierung(text);
-        ASSERT_EQ(Einheiten(ist.plainText), Einheiten(soll.plainText));
+        ASSERT_EQ(CodeEinheiten(ist.plainText), CodeEinheiten(soll.plainText));
         ASSERT_EQ(ist.styles.size(), soll.styles.size());
         for (std::size_t i = 0; i < soll.styles.size(); ++i) {
             EXPECT_EQ(ist.styles[i].start, soll.styles[i].start) << "Lauf " << i;

@@ -1,3 +1,4 @@
+#include "support/code_einheiten.h"
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
 
@@ -26,18 +27,6 @@ QString EntferneTextTagsNacheinander(const QString& text) {
     for (const auto& tag : kTags) out.replace(tag, QString(), Qt::CaseInsensitive);
     out.replace(kFarbe, QString());
     out.replace(QChar(0x00B6), QChar(u'\n'));
-    return out;
-}
-
-// Code units of a text, for a readable failure.
-std::string Einheiten(const QString& s) {
-    std::string out;
-    for (QChar c : s) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            out += static_cast<char>(c.unicode());
-        else
-            out += "<" + QString::number(c.unicode(), 16).toStdString() + ">";
-    }
     return out;
 }
 
@@ -105,7 +94,7 @@ TEST(TextOhneTags, FarbtagsUndSurrogate) {
         tag + tief + hoch + tag,
     };
     for (const QString& f : faelle)
-        EXPECT_EQ(Einheiten(EntferneTextTags(f)), Einheiten(EntferneTextTagsNacheinander(f))) << Einheiten(f);
+        EXPECT_EQ(CodeEinheiten(EntferneTextTags(f)), CodeEinheiten(EntferneTextTagsNacheinander(f))) << CodeEinheiten(f);
     EXPECT_EQ(EntferneTextTags(tag + hoch + QStringLiteral("[TITEL_1]") + tief), QString(hoch) + tief);
     EXPECT_EQ(EntferneTextTags(tag + QStringLiteral("x") + hoch), tag + QStringLiteral("x") + hoch);
 }
@@ -166,7 +155,7 @@ TEST(TextOhneTags, GleichDenErsetzungenNacheinander) {
         for (int i = 0; i < stücke; ++i) text += stück();
         const QString soll = EntferneTextTagsNacheinander(text);
         const QString ist = EntferneTextTags(text);
-        ASSERT_EQ(Einheiten(ist), Einheiten(soll)) << "Eingabe: " << Einheiten(text);
+        ASSERT_EQ(CodeEinheiten(ist), CodeEinheiten(soll)) << "Eingabe: " << CodeEinheiten(text);
         ++verglichen;
     }
     EXPECT_EQ(verglichen, 30000);

@@ -25,17 +25,7 @@ int Vorschub(const QWidget& w, const QString& text) { return QFontMetrics(w.font
 int TextraumBei(QWidget& w, int breite) {
     w.resize(breite, w.sizeHint().height());
     if (auto* label = qobject_cast<QLabel*>(&w)) return label->contentsRect().width() - 2 * label->margin();
-    if (auto* gruppe = qobject_cast<QGroupBox*>(&w)) {
-        QStyleOptionGroupBox opt;
-        opt.initFrom(gruppe);
-        opt.text = gruppe->title();
-        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        opt.textAlignment = gruppe->alignment();
-        opt.lineWidth = 1;
-        const QRect titel = w.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, gruppe);
-        // A title the box cannot hold counts only as far as it lies inside.
-        return std::min(titel.right() + 1, breite) - std::max(titel.left(), 0);
-    }
+    if (auto* gruppe = qobject_cast<QGroupBox*>(&w)) return SichtbareTitelbreite(*gruppe);
     auto* knopf = qobject_cast<QAbstractButton*>(&w);
     QStyleOptionButton opt;
     opt.initFrom(knopf);

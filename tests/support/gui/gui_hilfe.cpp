@@ -6,8 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
+
+#include <algorithm>
 
 QApplication& GuiApp() {
     static int argc = 1;
@@ -50,4 +55,15 @@ void BeantworteNächsteMeldung(const QString& knopf, std::function<void(QMessage
         box->reject();
     };
     QTimer::singleShot(0, [versuch] { (*versuch)(500); });
+}
+
+int SichtbareTitelbreite(const QGroupBox& gruppe) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(&gruppe);
+    opt.text = gruppe.title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opt.textAlignment = gruppe.alignment();
+    opt.lineWidth = 1;
+    const QRect titel = gruppe.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &gruppe);
+    return std::min(titel.right() + 1, gruppe.width()) - std::max(titel.left(), 0);
 }

@@ -19,3 +19,9 @@ void Warte(int millisekunden);
 // box's texts are handed to `gesehen` first. Returns at once.
 void BeantworteNächsteMeldung(const QString& knopf,
                               std::function<void(QMessageBox*)> gesehen = nullptr);
+
+class QGroupBox;
+
+// Width of a group box's title that lies inside the box as it is now: the style places the
+// title, and a title wider than the box counts only as far as it shows.
+int SichtbareTitelbreite(const QGroupBox& gruppe);
