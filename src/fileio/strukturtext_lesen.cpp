@@ -3,7 +3,8 @@
 #include "fileio/strukturdatei_format.h"
 #include "model/zahlen.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 
 #include <cmath>
 
@@ -12,13 +13,13 @@ namespace {
 enum class Abschnitt { Knoten, Staebe, Einstellungen };
 
 // A number field; what is no finite number reads as 0.
-double LiesWert(const QString& feld) {
+double LiesWert(QStringView feld) {
     const std::optional<double> wert = LiesZahl(feld);
     return wert && std::isfinite(*wert) ? *wert : 0.0;
 }
 
 // An id field: a whole number from 0 to kGroessteDateiID ("7", "7.", "7.0"); else nullopt.
-std::optional<qint64> LiesID(const QString& feld) {
+std::optional<qint64> LiesID(QStringView feld) {
     const std::optional<double> wert = LiesZahl(feld);
     if (!wert || !std::isfinite(*wert) || std::trunc(*wert) != *wert) return std::nullopt;
     if (*wert < 0.0 || *wert > static_cast<double>(kGroessteDateiID)) return std::nullopt;
@@ -26,7 +27,7 @@ std::optional<qint64> LiesID(const QString& feld) {
 }
 
 // A field as the message shows it: short, without control characters.
-QString ZumZeigen(const QString& feld) { return DateiTauglicherText(feld.trimmed()).left(40); }
+QString ZumZeigen(QStringView feld) { return DateiTauglicherText(feld.trimmed().toString()).left(40); }
 
 // Every CR LF as LF, in one pass: QString's replacement moves the rest of the text again for
 // every thousand line ends.
@@ -44,20 +45,22 @@ QString OhneCrLf(const QString& text) {
     return aus;
 }
 
-bool BeginntMit(const QString& zeile, QLatin1String kopf) {
+bool BeginntMit(QStringView zeile, QLatin1String kopf) {
     return zeile.trimmed().startsWith(kopf, Qt::CaseInsensitive);
 }
 
+// Lines and fields are views into the text: a large file makes no string per field.
 class Leser {
 public:
     StrukturLeseErgebnis lies(const QString& text) {
-        const QStringList zeilen = OhneCrLf(text).split(QLatin1Char('\n'));
+        const QString ohneCrLf = OhneCrLf(text);
+        const QList<QStringView> zeilen = QStringView(ohneCrLf).split(u'\n');
 
         Abschnitt abschnitt = Abschnitt::Knoten;
         for (qsizetype i = 0; i < zeilen.size() && fehler_.isEmpty(); ++i) {
             zeilenNummer_ = i + 1;
-            const QString& zeile = zeilen[i];
-            const QString getrimmt = zeile.trimmed();
+            const QStringView zeile = zeilen[i];
+            const QStringView getrimmt = zeile.trimmed();
             if (getrimmt.isEmpty()) continue;
             if (getrimmt.compare(kStabKopfzeile, Qt::CaseInsensitive) == 0) {
                 abschnitt = Abschnitt::Staebe;
@@ -86,12 +89,12 @@ public:
     }
 
 private:
-    void knotenZeile(const QString& zeile) {
+    void knotenZeile(QStringView zeile) {
         if (BeginntMit(zeile, QLatin1String("Knoten-ID"))) {
             etwasErkannt_ = true;
             return;
         }
-        const QStringList felder = zeile.split(QLatin1Char(','));
+        const QList<QStringView> felder = zeile.split(u',');
         if (felder.size() < 4) return;
         const std::optional<qint64> id = pruefeID(felder[0], QStringLiteral("Knoten-ID"));
         if (!id) return;
@@ -104,11 +107,11 @@ private:
         KnotenDaten knoten;
         knoten.x = *x;
         knoten.z = *z;
-        knoten.support = felder[3];
-        if (felder.size() >= 6 && !felder[5].isEmpty()) knoten.name = felder[5];
+        knoten.support = felder[3].toString();
+        if (felder.size() >= 6 && !felder[5].isEmpty()) knoten.name = felder[5].toString();
         if (felder.size() >= 5 && !felder[4].isEmpty()) {
-            for (const QString& eintrag : felder[4].split(QLatin1Char(';'))) {
-                const QStringList teile = eintrag.split(QLatin1Char('|'));
+            for (const QStringView eintrag : felder[4].split(u';')) {
+                const QList<QStringView> teile = eintrag.split(u'|');
                 if (teile.size() < 4) continue;
                 const std::optional<qint64> kraftID = pruefeID(teile[0], QStringLiteral("Kraft-ID"));
                 if (!kraftID) return;
@@ -119,7 +122,7 @@ private:
                 kraft.id = *kraftID;
                 kraft.magnitude = *betrag;
                 kraft.angle = LiesWert(teile[2]);
-                kraft.name = teile[3];
+                kraft.name = teile[3].toString();
                 knoten.forces.push_back(std::move(kraft));
             }
         }
@@ -128,9 +131,9 @@ private:
         etwasErkannt_ = true;
     }
 
-    void stabZeile(const QString& zeile) {
+    void stabZeile(QStringView zeile) {
         if (BeginntMit(zeile, QLatin1String("Stab-ID"))) return;
-        const QStringList felder = zeile.split(QLatin1Char(','));
+        const QList<QStringView> felder = zeile.split(u',');
         if (felder.size() < 5) return;
         const std::optional<qint64> id = pruefeID(felder[0], QStringLiteral("Stab-ID"));
         if (!id) return;
@@ -145,13 +148,13 @@ private:
         stab.node2 = *knoten2;
         stab.length = LiesWert(felder[3]);
         stab.angle = LiesWert(felder[4]);
-        if (felder.size() >= 6 && !felder[5].isEmpty()) stab.name = felder[5];
+        if (felder.size() >= 6 && !felder[5].isEmpty()) stab.name = felder[5].toString();
         struktur_.beams.insert_or_assign(*id, std::move(stab));
         etwasErkannt_ = true;
     }
 
-    void einstellungsZeile(const QString& zeile) {
-        const QStringList felder = zeile.split(QLatin1Char(','));
+    void einstellungsZeile(QStringView zeile) {
+        const QList<QStringView> felder = zeile.split(u',');
         if (felder.size() < 2) return;
         if (felder[0].trimmed().compare(kRasterSchluessel, Qt::CaseInsensitive) != 0) return;
         const std::optional<double> wert = LiesZahl(felder[1]);
@@ -166,7 +169,7 @@ private:
         etwasErkannt_ = true;
     }
 
-    std::optional<qint64> pruefeID(const QString& feld, const QString& art) {
+    std::optional<qint64> pruefeID(QStringView feld, const QString& art) {
         const std::optional<qint64> id = LiesID(feld);
         if (!id) {
             fehler_ = QStringLiteral("Ungültige %1 „%2“ in Zeile %3 (erlaubt sind ganze Zahlen von 0 bis 999999).")
@@ -177,7 +180,7 @@ private:
 
     // A coordinate or load magnitude beyond the limit of the dialogs, infinite ones included,
     // would overflow the solution; the file is refused. What holds no number reads as 0.
-    std::optional<double> pruefeGrenze(const QString& feld, const QString& bezeichnung, const QString& einheit) {
+    std::optional<double> pruefeGrenze(QStringView feld, const QString& bezeichnung, const QString& einheit) {
         const std::optional<double> wert = LiesZahl(feld);
         if (!wert || std::isnan(*wert)) return 0.0;
         if (std::abs(*wert) <= kGrößterEingabewert) return *wert;

@@ -37,6 +37,16 @@ TEST(Zahlen, ReadsAndWritesWithDotInEveryLocale) {
         EXPECT_FALSE(LiesZahl(zweiVorzeichen).has_value());
         EXPECT_FALSE(LiesGanzzahl(zweiVorzeichen).has_value());
     }
+    // A lone sign, a character beyond ASCII (non-breaking space inside, full-width digit,
+    // Arabic-Indic digit) and a number longer than any short buffer.
+    for (const char16_t* keine : {u"+", u" + ", u"1\u00A02", u"\uFF11", u"\u0661", u"1.5\u00B0"}) {
+        EXPECT_FALSE(LiesZahl(keine).has_value());
+        EXPECT_FALSE(LiesGanzzahl(keine).has_value());
+    }
+    EXPECT_EQ(LiesZahl(u"\u00A01.5\u2003"), 1.5);  // Unicode blanks around a number are trimmed
+    const QString lang = QStringLiteral("0.") + QString(200, u'0') + QStringLiteral("125e201");
+    EXPECT_EQ(LiesZahl(lang), 1.25);
+    EXPECT_FALSE(LiesZahl(QString(200, u'1') + u'x').has_value());
     EXPECT_EQ(LiesGanzzahl(u"-7"), -7);
     EXPECT_EQ(LiesGanzzahl(u"+7"), 7);
     EXPECT_EQ(ZahlAlsText(1234.5, 2), QStringLiteral("1234.50"));
