@@ -13,6 +13,7 @@
 #include "model/benutzerdialog.h"
 #include "model/stavora_modell.h"
 #include "support/warren_traeger.h"
+#include "text/text_ohne_tags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,8 @@ Zeile Miss(MessendeApp& app, int knoten, int grenzeS) {
     w.CustomToolbar11()->ToolItemRechne->trigger();
     const qint64 nachRechnen = uhr.nsecsElapsed();
     z.rechnenS = static_cast<double>(nachRechnen - vorRechnen) / 1e9;
-    z.zeichen = w.TextAreaNormal()->document()->characterCount();
+    // The whole text without tags (the plain area may show only its first lines yet).
+    z.zeichen = EntferneTextTags(w.modell().Ausgabestring).size() + 1;
     pausen.zurücksetzen();
     app.längsteMs();
     app.fenster = &w;

@@ -12,7 +12,8 @@
 //              the one after the first (which also builds the overlay picture)
 //   Tags       EntferneTextTags of the tagged text
 //   Stilläufe  VerarbeiteTextformatierung of the tagged text
-//   Dokument   the styled document built from the plain text and the runs
+//   Dokument   the styled document built from the plain text and the runs as the window
+//              builds it (all runs at once), then laid out at the canvas width
 // Each structure runs --wiederholungen times (default 5) and the median of each step is
 // shown; the styled document only in the first run. A step that runs longer than the cap is
 // cut off and shown as "> N s"; the steps after it are then not measured ("-").

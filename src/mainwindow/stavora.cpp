@@ -7,24 +7,24 @@
 #include "app/vexa_splitter.h"
 #include "dialogs/neue_kraft_fenster.h"
 #include "drawing/ansicht_zuruecksetzen.h"
-#include "forceplan/gui/zeige_kraefteplan.h"
 #include "drawing/canvas_paint.h"
-#include "model/farbe.h"
 #include "drawing/overlay_bild.h"
 #include "drawing/zeichen_farben.h"
-#include "model/undo_redo.h"
-#include "solver/berechne_alles.h"
 #include "fileio/datei_exportieren.h"
 #include "fileio/datei_importieren.h"
-#include "widgets/ankerflaeche.h"
-#include "widgets/fehlergrenze.h"
-#include "widgets/text_layout_in_scheiben.h"
-#include "model/komponenten_liste.h"
+#include "forceplan/gui/zeige_kraefteplan.h"
 #include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
 #include "mainwindow/leinwand_steuerung.h"
+#include "model/farbe.h"
+#include "model/komponenten_liste.h"
+#include "model/undo_redo.h"
+#include "solver/berechne_alles.h"
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
+#include "widgets/ankerflaeche.h"
+#include "widgets/fehlergrenze.h"
+#include "widgets/text_layout_in_scheiben.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -200,6 +201,9 @@ void Stavora::erstelleSteuerelemente() {
     // Builds the styled document a slice per tick, the slices back to back; between two of
     // them the window handles what came in.
     formatierungsTimer_->setInterval(0);
+    schlichtTimer_ = new QTimer(this);
+    schlichtTimer_->setObjectName(QStringLiteral("SchlichtTimer"));
+    schlichtTimer_->setInterval(0);
 
     textNormal_ = neueTextArea(nullptr);
     textNormal_->setObjectName(QStringLiteral("TextAreaNormal"));
@@ -231,6 +235,7 @@ void Stavora::erstelleSteuerelemente() {
 
     connect(timer1_, &QTimer::timeout, this, [this] { sicher([this] { Timer1_Action(); }); });
     connect(formatierungsTimer_, &QTimer::timeout, this, [this] { sicher([this] { FormatierungsTimer_Action(); }); });
+    connect(schlichtTimer_, &QTimer::timeout, this, [this] { sicher([this] { SchlichtTimer_Action(); }); });
 }
 
 // The content area (canvas, bar, text areas, list) gets its designed size below menu bar and
@@ -276,8 +281,21 @@ void Stavora::AktualisiereKomponentenListe() {
 // Solution text
 
 void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
+    verwerfeSchlichtBau();
     textNormal_->setVisible(true);
-    setzeSchlicht(textNormal_, textOhneTags);
+    // A text area takes several MB of text in seconds: a long text shows its first lines
+    // (whole ones) at once and the rest follows from the timer.
+    if (textOhneTags.size() <= SchlichtSofort) {
+        setzeSchlicht(textNormal_, textOhneTags);
+    } else {
+        qsizetype ende = textOhneTags.indexOf(u'\n', SchlichtSofort);
+        if (ende < 0 || ende > 2 * SchlichtSofort) ende = SchlichtSofort;
+        if (textOhneTags.at(ende).isLowSurrogate()) ++ende;
+        setzeSchlicht(textNormal_, textOhneTags.left(ende));
+        schlichtBau_ = std::make_unique<StilDokumentBau>(textOhneTags, SchlichterPlan(textOhneTags),
+                                                         textNormal_->document());
+        schlichtTimer_->start();
+    }
     textStyled_->setVisible(false);
 }
 
@@ -299,6 +317,7 @@ void Stavora::zeigeEingabefehler(const QString& meldung) {
 }
 
 void Stavora::verbergeTextOhneTags() {
+    verwerfeSchlichtBau();
     textNormal_->setVisible(false);
     // Out of view until the next solution brings its own text: the area lets go of this one
     // (a turn of the event loop later), so that a long text is not laid out in vain.
@@ -306,6 +325,11 @@ void Stavora::verbergeTextOhneTags() {
         QTimer::singleShot(0, this, [this] {
             if (!textNormal_->isVisible()) textNormal_->clear();
         });
+}
+
+void Stavora::verwerfeSchlichtBau() {
+    schlichtTimer_->stop();
+    schlichtBau_.reset();
 }
 
 void Stavora::verwerfeFormatierung() {
@@ -326,25 +350,59 @@ void Stavora::TextThread_UserInterfaceUpdate(qint64, Formatierungsergebnis ergeb
     if (!plan) plan = PlaneStile(tagFormatierungText, tagFormatierungRänge);
     stilBau_ = std::make_unique<StilDokumentBau>(tagFormatierungText, std::move(*plan), textStyled_->document());
     textLayout_->pausiere(true);  // the plain text's layout waits for the styled document
+    // So does the rest of the plain text: the styled document takes its place once built,
+    // and nothing but a new text stops that build.
+    schlichtTimer_->stop();
     formatierungsTimer_->start();
 }
 
-void Stavora::setzeStilDokument(std::unique_ptr<QTextDocument> dokument) {
+void Stavora::setzeDokument(QTextEdit* bereich, std::unique_ptr<QTextDocument> dokument) {
     // The area's first document belongs to its text control, which deletes it on the swap;
     // every later one belongs to the area and goes here.
-    QTextDocument* alt = textStyled_->document();
-    const bool unseres = alt->parent() == textStyled_;
-    dokument->setParent(textStyled_);
-    textStyled_->setDocument(dokument.release());
+    QTextDocument* alt = bereich->document();
+    const bool unseres = alt->parent() == bereich;
+    dokument->setParent(bereich);
+    bereich->setDocument(dokument.release());
     if (unseres) delete alt;
-    textLayout_->starte(textStyled_);
-    textLayout_->pausiere(false);
+    textLayout_->starte(bereich);
+}
+
+void Stavora::SchlichtTimer_Action() {
+    if (!schlichtBau_) {
+        schlichtTimer_->stop();
+        return;
+    }
+    if (!schlichtBau_->weiter(FormatierungsZeitscheibe)) return;
+    schlichtTimer_->stop();
+    // The first lines stay where they are: the whole text begins with them.
+    const int anker = textNormal_->textCursor().anchor();
+    const int position = textNormal_->textCursor().position();
+    const int ende = textNormal_->document()->characterCount() - 1;
+    const int wert = textNormal_->verticalScrollBar()->value();
+    setzeDokument(textNormal_, schlichtBau_->nimmDokument());
+    schlichtBau_.reset();
+    QTextDocument* neu = textNormal_->document();
+    const int neuesEnde = neu->characterCount() - 1;
+    // A selection up to the end of the first lines (select all) reaches the end of the text;
+    // the cursor then goes to its start, as the area would lay out all text up to a cursor
+    // at the end to show it.
+    QTextCursor c(neu);
+    if (anker != position && std::max(anker, position) >= ende) {
+        c.setPosition(neuesEnde);
+        c.setPosition(std::min(anker, position), QTextCursor::KeepAnchor);
+    } else {
+        c.setPosition(std::min(anker, neuesEnde));
+        c.setPosition(std::min(position, neuesEnde), QTextCursor::KeepAnchor);
+    }
+    textNormal_->setTextCursor(c);
+    textNormal_->verticalScrollBar()->setValue(wert);
 }
 
 void Stavora::FormatierungsTimer_Action() {
     if (stilBau_) {
         if (!stilBau_->weiter(FormatierungsZeitscheibe)) return;
-        setzeStilDokument(stilBau_->nimmDokument());
+        setzeDokument(textStyled_, stilBau_->nimmDokument());
+        textLayout_->pausiere(false);
         stilBau_.reset();
         tagFormatierungIndex = static_cast<qint64>(tagFormatierungRänge.size());
     }

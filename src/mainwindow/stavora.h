@@ -58,6 +58,7 @@ public:
     QFrame* Separator1() const { return separator_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* FormatierungsTimer() const { return formatierungsTimer_; }
+    QTimer* SchlichtTimer() const { return schlichtTimer_; }
     AnkerFläche* Inhalt() const { return inhalt_; }
 
     // --- Solution text (the end of a calculation run, see LoesungsAnzeige)
@@ -89,6 +90,13 @@ public:
     qint64 tagFormatierungIndex = 0;
     // The GUI thread's time per tick for building the styled document.
     std::chrono::nanoseconds FormatierungsZeitscheibe = std::chrono::milliseconds(12);
+    // A text without tags longer than this many UTF-16 units shows its first lines at once;
+    // the whole of it then replaces them, built a slice per tick like the styled document,
+    // until the styled document is on its way (then that one replaces them).
+    qsizetype SchlichtSofort = 65536;
+    // One tick: the next slice of the whole text without tags; once complete, it replaces
+    // the first lines in TextAreaNormal, keeping the view, the cursor and the selection.
+    void SchlichtTimer_Action();
 
     // --- Toolbar and menus (dispatched by item name, letter case ignored)
     void CustomToolbar11_Pressed(const QString& itemName);
@@ -154,7 +162,8 @@ private:
     void setzeFenstermaße();
     void verbindeModell();
     void Canvas1_Paint(QPainter& p);
-    void setzeStilDokument(std::unique_ptr<QTextDocument> dokument);
+    void setzeDokument(QTextEdit* bereich, std::unique_ptr<QTextDocument> dokument);
+    void verwerfeSchlichtBau();
     void verwerfeFormatierung();
     void verbergeTextOhneTags();
     void BerechneAllesImFenster();
@@ -164,7 +173,8 @@ private:
     FensterDialog dialog_;
     StavoraModell m_;
     TextThread<std::optional<Formatierungslauf>> textThread_;
-    std::unique_ptr<StilDokumentBau> stilBau_;  // the styled document under construction
+    std::unique_ptr<StilDokumentBau> stilBau_;      // the styled document under construction
+    std::unique_ptr<StilDokumentBau> schlichtBau_;  // the whole text without tags, likewise
 
     AnkerFläche* inhalt_ = nullptr;
     Leinwand* canvas_ = nullptr;
@@ -176,6 +186,7 @@ private:
     QFrame* separator_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* formatierungsTimer_ = nullptr;
+    QTimer* schlichtTimer_ = nullptr;
     TextLayoutInScheiben* textLayout_ = nullptr;  // lays out both text areas in slices
     bool geöffnet_ = false;
 };

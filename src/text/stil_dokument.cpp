@@ -226,6 +226,28 @@ Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& st
     return plan;
 }
 
+Stilplan SchlichterPlan(const QString& text, int stück) {
+    Stilplan plan;
+    plan.formate.emplace_back();
+    const QChar* z = text.constData();
+    const qsizetype n = text.size();
+    int position = 0;  // document position of z[i]
+    int anfang = 0;    // where the current stretch starts
+    for (qsizetype i = 0; i < n; ++i) {
+        if (z[i] == u'\r' && i + 1 < n && z[i + 1] == u'\n') continue;  // the pair is one position, at its LF
+        const int länge = position - anfang;
+        // A stretch never ends inside a surrogate pair.
+        if (länge >= stück && (z[i] == u'\n' || z[i] == u'\r' || länge >= 2 * stück) && !z[i].isLowSurrogate()) {
+            plan.abschnitte.push_back({position, 0});
+            anfang = position;
+        }
+        ++position;
+    }
+    if (position > anfang) plan.abschnitte.push_back({position, 0});
+    plan.dokumentLänge = position;
+    return plan;
+}
+
 StilDokumentBau::StilDokumentBau(QString plainText, Stilplan plan, const QTextDocument* vorbild)
     : text_(std::move(plainText)), plan_(std::move(plan)), dokument_(std::make_unique<QTextDocument>()) {
     dokument_->setUndoRedoEnabled(false);

@@ -48,6 +48,11 @@ Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& st
                     const QTextCharFormat& basis = QTextCharFormat(),
                     const std::atomic<bool>* abbrechen = nullptr);
 
+// The plan of a text without styles: the base format alone, in stretches of about `stück`
+// document positions (at most twice that) that end before a line end wherever one comes
+// in time, so that a StilDokumentBau writes a long plain text in slices as well.
+Stilplan SchlichterPlan(const QString& text, int stück = 16384);
+
 // Builds the styled document of one plan on the GUI thread, in slices: each call of
 // `weiter` writes stretches until its time is used up (at least one), inside one edit
 // block that the last slice closes. The document is new and detached (no layout work

@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -453,6 +454,65 @@ TEST_F(FormatierungTest, RechneZeigtDenStiltextWieLaufFürLauf) {
     Warte(300);
     EXPECT_TRUE(ruhig());
     // The plain area, out of view, has let go of its text.
+    EXPECT_TRUE(w->TextAreaNormal()->document()->isEmpty());
+}
+
+// A long text without tags: its first whole lines at once, then the whole text in their
+// place, as setPlainText would give it, with the view, the cursor and a select-all kept.
+TEST_F(FormatierungTest, LangerSchlichterTextErstDieErstenZeilenDannGanz) {
+    w->resize(1100, 900);
+    BaueWarrenträger(w->modell(), 30);
+    w->CustomToolbar11()->ToolItemRechne->trigger();
+    w->StoppeTextThread();  // the styled text would take the plain one out of view
+    const QString ganz = EntferneTextTags(w->modell().Ausgabestring);
+    ASSERT_GT(ganz.size(), 2 * w->SchlichtSofort);
+    QTextEdit* normal = w->TextAreaNormal();
+    const QString erst = normal->toPlainText();
+    EXPECT_GE(erst.size(), w->SchlichtSofort);
+    EXPECT_LE(erst.size(), 2 * w->SchlichtSofort);
+    EXPECT_TRUE(ganz.startsWith(erst + u'\n'));  // whole lines
+    EXPECT_TRUE(w->SchlichtTimer()->isActive());
+
+    normal->selectAll();
+    normal->verticalScrollBar()->setValue(normal->verticalScrollBar()->maximum() * 9 / 10);
+    const int wert = normal->verticalScrollBar()->value();
+    ASSERT_GT(wert, 0);
+    ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }, 10000));
+    EXPECT_TRUE(normal->isVisible());
+    QTextDocument soll;
+    EinzelnGemischt(soll, ganz, {});
+    ErwarteGleich(*normal->document(), soll);
+    EXPECT_EQ(normal->document()->defaultFont(), normal->font());
+    EXPECT_EQ(normal->verticalScrollBar()->value(), wert);
+    EXPECT_EQ(normal->textCursor().selectionStart(), 0);
+    EXPECT_EQ(normal->textCursor().selectionEnd(), normal->document()->characterCount() - 1);
+}
+
+// A new text or the styled one ends the build of the old plain text: nothing of it comes back.
+TEST_F(FormatierungTest, NeuerTextBeendetDenAufbauDesAlten) {
+    w->SchlichtSofort = 2000;
+    w->FormatierungsZeitscheibe = std::chrono::nanoseconds(0);
+    BaueWarrenträger(w->modell(), 5);
+    w->CustomToolbar11()->ToolItemRechne->trigger();
+    w->StoppeTextThread();
+    ASSERT_TRUE(w->SchlichtTimer()->isActive());
+    zeigeLauf(QStringLiteral("[TITEL_1]kurz[/TITEL_1]"));
+    EXPECT_FALSE(w->SchlichtTimer()->isActive());
+    EXPECT_EQ(w->TextAreaNormal()->toPlainText(), QStringLiteral("kurz"));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("kurz"));
+
+    // The styled document, once on its way, goes first: the plain build waits.
+    w->CustomToolbar11()->ToolItemRechne->trigger();
+    w->StoppeTextThread();
+    ASSERT_TRUE(w->SchlichtTimer()->isActive());
+    w->TextThread_UserInterfaceUpdate(0, VerarbeiteTextformatierung(w->modell().Ausgabestring));
+    EXPECT_TRUE(w->FormatierungsTimer()->isActive());
+    EXPECT_FALSE(w->SchlichtTimer()->isActive());
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    EXPECT_FALSE(w->TextAreaNormal()->isVisible());
+    EXPECT_FALSE(w->SchlichtTimer()->isActive());
+    Warte(50);
     EXPECT_TRUE(w->TextAreaNormal()->document()->isEmpty());
 }
 

@@ -210,6 +210,48 @@ TEST(StilDokument, InScheibenGebautWieAufEinmal) {
     EXPECT_FALSE(dokument->isUndoRedoEnabled());
 }
 
+// A plain text written in slices of a few positions: the document setPlainText makes, also
+// with CR LF pairs, lone CRs, surrogate pairs and lines longer than a stretch; the stretches
+// are bounded and end before a line end where one comes in time.
+TEST(StilDokument, SchlichterTextInScheibenWieSetPlainText) {
+    const QString teile[] = {QStringLiteral("Zeile"), QStringLiteral("\r\n"), QStringLiteral("\n"),
+                             QStringLiteral("\r"), QStringLiteral("😀"), QStringLiteral(" "),
+                             QStringLiteral("₁"), QString(40, u'x')};
+    std::mt19937 zufall(3);
+    for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
+        QString text;
+        const int stücke = static_cast<int>(zufall() % 60);
+        for (int k = 0; k < stücke; ++k) text += teile[zufall() % std::size(teile)];
+        const int stück = 1 + static_cast<int>(zufall() % 20);
+        const Stilplan plan = SchlichterPlan(text, stück);
+        ASSERT_EQ(plan.formate.size(), 1u);
+        int anfang = 0;
+        for (const Stilabschnitt& a : plan.abschnitte) {
+            ASSERT_GT(a.ende, anfang);
+            ASSERT_LE(a.ende - anfang, 2 * stück + 1);
+            anfang = a.ende;
+        }
+        ASSERT_EQ(anfang, plan.dokumentLänge);
+
+        QTextDocument vorbild;
+        StilDokumentBau bau(text, plan, &vorbild);
+        while (!bau.weiter(std::chrono::nanoseconds(0))) {}
+        const auto dokument = bau.nimmDokument();
+        QTextDocument soll;
+        EinzelnGemischt(soll, text, {});
+        SCOPED_TRACE(text.toStdString());
+        ErwarteGleich(*dokument, soll);
+        ASSERT_EQ(plan.dokumentLänge, dokument->characterCount() - 1);
+    }
+    // Stretches end before line ends: "aaaa\nbbbb\n" in stretches of 3 splits at the LFs.
+    const Stilplan zeilen = SchlichterPlan(QStringLiteral("aaaa\nbbbb\ncc"), 3);
+    ASSERT_EQ(zeilen.abschnitte.size(), 3u);
+    EXPECT_EQ(zeilen.abschnitte[0].ende, 4);
+    EXPECT_EQ(zeilen.abschnitte[1].ende, 9);
+    EXPECT_EQ(zeilen.abschnitte[2].ende, 12);
+    EXPECT_TRUE(SchlichterPlan(QString(), 3).abschnitte.empty());
+}
+
 TEST(Utf16Positionen, ZähltWieDerWegVomTextanfang) {
     const std::vector<QString> texte = {QString(), QStringLiteral("abc"), QStringLiteral("a😀b𝔄𝔄c"),
                                         QStringLiteral("😀"), QString(QChar(0xD83D)) + QStringLiteral("x"),
