@@ -271,7 +271,9 @@ void KomponentenListe::FügeZeileHinzu(const QStringList& zellTexte) {
     auto* zeile = new QTreeWidgetItem(zellTexte);
     zeile->setFlags(zeile->flags() | Qt::ItemIsEditable);
     addTopLevelItem(zeile);
-    zuletzt_ = indexOfTopLevelItem(zeile);
+    // Appended at the end unless the list sorts; searching for it would make a refresh of
+    // thousands of rows quadratic.
+    zuletzt_ = isSortingEnabled() ? indexOfTopLevelItem(zeile) : topLevelItemCount() - 1;
 }
 
 qint64 KomponentenListe::ZuletztHinzugefügteZeile() const { return zuletzt_; }
