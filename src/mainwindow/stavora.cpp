@@ -285,13 +285,11 @@ void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
     textNormal_->setVisible(true);
     // A text area takes several MB of text in seconds: a long text shows its first lines
     // (whole ones) at once and the rest follows from the timer.
-    if (textOhneTags.size() <= SchlichtSofort) {
+    const qsizetype erste = ErsteZeilen(textOhneTags, SchlichtSofort);
+    if (erste == textOhneTags.size()) {
         setzeSchlicht(textNormal_, textOhneTags);
     } else {
-        qsizetype ende = textOhneTags.indexOf(u'\n', SchlichtSofort);
-        if (ende < 0 || ende > 2 * SchlichtSofort) ende = SchlichtSofort;
-        if (textOhneTags.at(ende).isLowSurrogate()) ++ende;
-        setzeSchlicht(textNormal_, textOhneTags.left(ende));
+        setzeSchlicht(textNormal_, textOhneTags.left(erste));
         schlichtBau_ = std::make_unique<StilDokumentBau>(textOhneTags, SchlichterPlan(textOhneTags),
                                                          textNormal_->document());
         schlichtTimer_->start();
@@ -368,10 +366,6 @@ void Stavora::setzeDokument(QTextEdit* bereich, std::unique_ptr<QTextDocument> d
 }
 
 void Stavora::SchlichtTimer_Action() {
-    if (!schlichtBau_) {
-        schlichtTimer_->stop();
-        return;
-    }
     if (!schlichtBau_->weiter(FormatierungsZeitscheibe)) return;
     schlichtTimer_->stop();
     // The first lines stay where they are: the whole text begins with them.
@@ -656,6 +650,7 @@ bool Stavora::Event_CancelClosing() {
     // Threads and timers end before any window goes.
     textThread_.StopUndWarte();
     verwerfeFormatierung();
+    verwerfeSchlichtBau();
     timer1_->stop();
     const QWidgetList fenster = QApplication::topLevelWidgets();
     for (qsizetype i = fenster.size() - 1; i >= 0; --i) {

@@ -226,6 +226,14 @@ Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& st
     return plan;
 }
 
+qsizetype ErsteZeilen(const QString& text, qsizetype mindestens) {
+    if (text.size() <= mindestens) return text.size();
+    qsizetype ende = text.indexOf(u'\n', mindestens);
+    if (ende < 0 || ende > 2 * mindestens) ende = mindestens;
+    if (text.at(ende).isLowSurrogate()) ++ende;
+    return ende;
+}
+
 Stilplan SchlichterPlan(const QString& text, int stück) {
     Stilplan plan;
     plan.formate.emplace_back();

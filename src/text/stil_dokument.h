@@ -48,6 +48,11 @@ Stilplan PlaneStile(const QString& plainText, const std::vector<Stilbereich>& st
                     const QTextCharFormat& basis = QTextCharFormat(),
                     const std::atomic<bool>* abbrechen = nullptr);
 
+// The length of the first lines of `text` to show while the whole follows: the text up to
+// the first line end from `mindestens` on, or `mindestens` units (never half a surrogate
+// pair) when no line ends within twice that; the whole text when it is no longer.
+qsizetype ErsteZeilen(const QString& text, qsizetype mindestens);
+
 // The plan of a text without styles: the base format alone, in stretches of about `stück`
 // document positions (at most twice that) that end before a line end wherever one comes
 // in time, so that a StilDokumentBau writes a long plain text in slices as well.

@@ -528,15 +528,17 @@ TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {
 
 TEST_F(FormatierungTest, SchließenHältEinenLaufendenWorkerAn) {
     QString lang;
-    for (int i = 0; i < 50000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
+    for (int i = 0; i < 70000; ++i) lang += QStringLiteral("[TITEL_3]a[/TITEL_3]");
     zeigeLauf(lang);
     EXPECT_TRUE(w->TextThreadLäuft());
+    EXPECT_TRUE(w->SchlichtTimer()->isActive());
     bool beendet = false;
     w->beenden = [&] { beendet = true; };
     dialog.antworteKnopf(0);  // "Beenden"
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(beendet);
     EXPECT_FALSE(w->TextThreadLäuft());
+    EXPECT_FALSE(w->SchlichtTimer()->isActive());
 }
 
 }  // namespace

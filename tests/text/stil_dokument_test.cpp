@@ -252,6 +252,23 @@ TEST(StilDokument, SchlichterTextInScheibenWieSetPlainText) {
     EXPECT_TRUE(SchlichterPlan(QString(), 3).abschnitte.empty());
 }
 
+// The first lines: whole lines from the least length on, else the least length itself,
+// never half a surrogate pair.
+TEST(StilDokument, ErsteZeilen) {
+    struct Fall {
+        QString text;
+        qsizetype mindestens, erwartet;
+    } fälle[] = {
+        {QStringLiteral("kurz"), 10, 4},
+        {QStringLiteral("genau"), 5, 5},
+        {QStringLiteral("aaaa\nbbbb\ncc"), 3, 4},
+        {QStringLiteral("aaaa\nbbbb\ncc"), 5, 9},
+        {QStringLiteral("aaaaaaaaaa\nb"), 3, 3},  // no line end within twice the length
+        {QStringLiteral("aa😀aaaa"), 3, 4},          // behind the pair, not inside it
+    };
+    for (const Fall& f : fälle) EXPECT_EQ(ErsteZeilen(f.text, f.mindestens), f.erwartet) << f.text.toStdString();
+}
+
 TEST(Utf16Positionen, ZähltWieDerWegVomTextanfang) {
     const std::vector<QString> texte = {QString(), QStringLiteral("abc"), QStringLiteral("a😀b𝔄𝔄c"),
                                         QStringLiteral("😀"), QString(QChar(0xD83D)) + QStringLiteral("x"),
