@@ -25,6 +25,7 @@
 #include "widgets/ankerflaeche.h"
 #include "widgets/fehlergrenze.h"
 #include "widgets/text_layout_in_scheiben.h"
+#include "widgets/text_ganz_auslegen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -286,10 +287,11 @@ void Stavora::zeigeTextOhneTags(const QString& textOhneTags) {
     // A text area takes several MB of text in seconds: a long text shows its first lines
     // (whole ones) at once and the rest follows from the timer.
     const qsizetype erste = ErsteZeilen(textOhneTags, SchlichtSofort);
-    if (erste == textOhneTags.size()) {
-        setzeSchlicht(textNormal_, textOhneTags);
-    } else {
-        setzeSchlicht(textNormal_, textOhneTags.left(erste));
+    setzeSchlicht(textNormal_, erste == textOhneTags.size() ? textOhneTags : textOhneTags.left(erste));
+    // What shows is laid out at once (it is short): the scroll range is then the real one from
+    // the start, and a view scrolled at once does not jump back when the layout ends.
+    LegeGanzAus(*textNormal_);
+    if (erste < textOhneTags.size()) {
         schlichtBau_ = std::make_unique<StilDokumentBau>(textOhneTags, SchlichterPlan(textOhneTags),
                                                          textNormal_->document());
         schlichtTimer_->start();

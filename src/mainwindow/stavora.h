@@ -59,6 +59,7 @@ public:
     QTimer* Timer1() const { return timer1_; }
     QTimer* FormatierungsTimer() const { return formatierungsTimer_; }
     QTimer* SchlichtTimer() const { return schlichtTimer_; }
+    TextLayoutInScheiben* TextLayout() const { return textLayout_; }
     AnkerFläche* Inhalt() const { return inhalt_; }
 
     // --- Solution text (the end of a calculation run, see LoesungsAnzeige)

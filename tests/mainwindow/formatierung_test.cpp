@@ -9,6 +9,7 @@
 #include "support/warren_traeger.h"
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
+#include "widgets/text_layout_in_scheiben.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
@@ -486,6 +487,85 @@ TEST_F(FormatierungTest, LangerSchlichterTextErstDieErstenZeilenDannGanz) {
     EXPECT_EQ(normal->verticalScrollBar()->value(), wert);
     EXPECT_EQ(normal->textCursor().selectionStart(), 0);
     EXPECT_EQ(normal->textCursor().selectionEnd(), normal->document()->characterCount() - 1);
+}
+
+// A long text without tags, scrolled by the user as soon as its first lines show: the view
+// stays where it was put while the first lines are laid out, and when the whole text takes
+// their place (however little of it is laid out then, however slowly it is built) the view
+// shows the same lines at the same place, and the cursor and the selection stay.
+TEST_F(FormatierungTest, DieAnsichtBleibtBeiDenErstenZeilenUndBeimGanzen) {
+    struct Fall {
+        const char* name;
+        bool layoutZurück;  // the whole text's layout is held back when it comes
+        bool allesGewählt;  // select all, else a selection within the view
+    };
+    const Fall fälle[] = {
+        {"Layout zurückgehalten, alles gewählt", true, true},
+        {"Layout zurückgehalten, Auswahl in der Ansicht", true, false},
+        {"Layout läuft, Auswahl in der Ansicht", false, false},
+    };
+    w->resize(1100, 900);
+    w->FormatierungsZeitscheibe = std::chrono::nanoseconds(0);  // a slow machine: a stretch per tick
+    BaueWarrenträger(w->modell(), 30);
+    QTextEdit* normal = w->TextAreaNormal();
+    QScrollBar* leiste = normal->verticalScrollBar();
+    // The first line in view and where its top lies.
+    auto ansicht = [&] {
+        const QTextCursor oben = normal->cursorForPosition(QPoint(0, 0));
+        return std::pair{oben.position(), normal->cursorRect(oben).top()};
+    };
+    auto ruhig = [&] {
+        return !w->SchlichtTimer()->isActive() && !w->TextLayout()->läuft() &&
+               QAbstractEventDispatcher::instance()->registeredTimers(normal->document()->documentLayout()).isEmpty();
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        w->CustomToolbar11()->ToolItemRechne->trigger();
+        w->StoppeTextThread();
+        const QString ganz = EntferneTextTags(w->modell().Ausgabestring);
+        // The whole text waits while the user scrolls the first lines, at once.
+        ASSERT_TRUE(w->SchlichtTimer()->isActive());
+        w->SchlichtTimer()->stop();
+        const int ende = normal->document()->characterCount() - 1;
+        ASSERT_LT(ende, ganz.size());
+        leiste->setValue(leiste->maximum() * 9 / 10);
+        const int wert = leiste->value();
+        ASSERT_GT(wert, 0);
+        int anfang = 0;
+        int schluss = ende;
+        if (f.allesGewählt) {
+            normal->selectAll();
+        } else {
+            QTextCursor c(normal->document());
+            anfang = ansicht().first;
+            schluss = anfang + 200;
+            ASSERT_LE(schluss, ende);
+            c.setPosition(schluss);
+            c.setPosition(anfang, QTextCursor::KeepAnchor);
+            normal->setTextCursor(c);
+        }
+        leiste->setValue(wert);
+        const auto vorher = ansicht();
+        auto erwarteGleicheAnsicht = [&](int textende) {
+            EXPECT_EQ(leiste->value(), wert);
+            EXPECT_EQ(ansicht(), vorher);
+            EXPECT_EQ(normal->textCursor().selectionStart(), anfang);
+            EXPECT_EQ(normal->textCursor().selectionEnd(), f.allesGewählt ? textende : schluss);
+            if (!f.allesGewählt) EXPECT_EQ(normal->textCursor().position(), anfang);
+        };
+        ASSERT_TRUE(WarteBis(ruhig, 60000));
+        erwarteGleicheAnsicht(ende);
+
+        if (f.layoutZurück) w->TextLayout()->pausiere(true);
+        w->SchlichtTimer()->start();
+        ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }, 60000));
+        ASSERT_EQ(normal->toPlainText(), ganz);
+        const int neuesEnde = normal->document()->characterCount() - 1;
+        erwarteGleicheAnsicht(neuesEnde);
+        w->TextLayout()->pausiere(false);
+        ASSERT_TRUE(WarteBis(ruhig, 60000));
+        erwarteGleicheAnsicht(neuesEnde);
+    }
 }
 
 // A new text or the styled one ends the build of the old plain text: nothing of it comes back.
