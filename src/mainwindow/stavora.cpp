@@ -26,6 +26,7 @@
 #include "widgets/fehlergrenze.h"
 #include "widgets/text_layout_in_scheiben.h"
 #include "widgets/text_ganz_auslegen.h"
+#include "widgets/text_ansicht.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -371,27 +372,10 @@ void Stavora::SchlichtTimer_Action() {
     if (!schlichtBau_->weiter(FormatierungsZeitscheibe)) return;
     schlichtTimer_->stop();
     // The first lines stay where they are: the whole text begins with them.
-    const int anker = textNormal_->textCursor().anchor();
-    const int position = textNormal_->textCursor().position();
-    const int ende = textNormal_->document()->characterCount() - 1;
-    const int wert = textNormal_->verticalScrollBar()->value();
+    const TextAnsicht ansicht = LiesAnsicht(*textNormal_);
     setzeDokument(textNormal_, schlichtBau_->nimmDokument());
     schlichtBau_.reset();
-    QTextDocument* neu = textNormal_->document();
-    const int neuesEnde = neu->characterCount() - 1;
-    // A selection up to the end of the first lines (select all) reaches the end of the text;
-    // the cursor then goes to its start, as the area would lay out all text up to a cursor
-    // at the end to show it.
-    QTextCursor c(neu);
-    if (anker != position && std::max(anker, position) >= ende) {
-        c.setPosition(neuesEnde);
-        c.setPosition(std::min(anker, position), QTextCursor::KeepAnchor);
-    } else {
-        c.setPosition(std::min(anker, neuesEnde));
-        c.setPosition(std::min(position, neuesEnde), QTextCursor::KeepAnchor);
-    }
-    textNormal_->setTextCursor(c);
-    textNormal_->verticalScrollBar()->setValue(wert);
+    ZeigeAnsicht(*textNormal_, ansicht);
 }
 
 void Stavora::FormatierungsTimer_Action() {
