@@ -16,3 +16,12 @@ Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMarg
     return {QRect(links + rahmen.left(), oben + rahmen.top(), breite, höhe),
             QSize(kHauptfensterInhaltMindestens.width(), mindestHöhe)};
 }
+
+std::optional<Hauptfenstermaße> KorrigiereHauptfenstermaße(const QRect& geometrie, const QMargins& rahmen,
+                                                           const QRect& verfügbar, int leisten) {
+    if (rahmen.isNull() || verfügbar.isEmpty() || verfügbar.contains(geometrie.marginsAdded(rahmen)))
+        return std::nullopt;
+    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
+    if (maße.geometrie == geometrie) return std::nullopt;
+    return maße;
+}

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // Where and how large the main window opens.
 struct Hauptfenstermaße {
     QRect geometrie;    // the window without its frame, in screen coordinates
@@ -19,3 +21,11 @@ inline constexpr QSize kHauptfensterInhaltMindestens(1000, 700);
 // low for it, frame included, the window takes the available height, and its minimum height
 // shrinks to what fits, so the frame never reaches beyond the area; the width stays.
 Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmen, int leisten);
+
+// Before the window is shown the window manager's frame is not known and counts as zero. Once
+// the frame is known: where the window at `geometrie` goes so that it lies on the available area
+// with that frame, placed as BerechneHauptfenstermaße places it; nothing where the frame is still
+// zero, where the framed window lies on the area already, or where it would stay where it is (an
+// area narrower than the window).
+std::optional<Hauptfenstermaße> KorrigiereHauptfenstermaße(const QRect& geometrie, const QMargins& rahmen,
+                                                           const QRect& verfügbar, int leisten);

@@ -16,6 +16,7 @@
 #include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
 #include "mainwindow/leinwand_steuerung.h"
+#include "mainwindow/rahmen_korrektur.h"
 #include "model/farbe.h"
 #include "model/komponenten_liste.h"
 #include "model/undo_redo.h"
@@ -257,6 +258,9 @@ void Stavora::setzeFenstermaße() {
     const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
     setMinimumSize(maße.mindestgröße);
     setGeometry(maße.geometrie);
+    // The window manager's frame becomes known only once it has framed the shown window.
+    new RahmenKorrektur(*this, {.leisten = [this] { return height() - inhalt_->height(); },
+                                .sicher = [this](const std::function<void()>& f) { return sicher(f); }});
 }
 
 void Stavora::verbindeModell() {

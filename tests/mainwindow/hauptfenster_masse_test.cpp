@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -62,6 +63,50 @@ TEST(Hauptfenstermaße, NiedrigerSchirmKürztDieHöheUndDieMindesthöhe) {
     const Hauptfenstermaße groß = BerechneHauptfenstermaße(QRect(0, 0, 1920, 1080), QMargins(2, 2, 2, 2), 82);
     EXPECT_EQ(groß.geometrie, QRect(410, 149, 1100, 782));
     EXPECT_EQ(groß.mindestgröße, QSize(1000, 782));
+}
+
+// Once the window manager has framed the window, a window that reaches beyond the available area
+// with its frame moves and shrinks onto it; one that lies on it stays. The start geometries are
+// what the placement gave before show, with the frame counted as zero. The margins are in
+// QMargins' order: left, top, right, bottom (X11's frame extents of 1, 1, 20, 5).
+TEST(Hauptfenstermaße, KorrekturNachDemRahmen) {
+    const QMargins titelleiste(1, 20, 1, 5);
+    struct Fall {
+        const char* name;
+        QRect geometrie;
+        QMargins rahmen;
+        QRect verfügbar;
+        std::optional<QRect> erwartet;  // the corrected geometry; its minimum height is its height
+    };
+    const Fall fälle[] = {
+        {"1366 x 768", QRect(133, 0, 1100, 768), titelleiste, QRect(0, 0, 1366, 768), QRect(133, 20, 1100, 743)},
+        {"1366 x 768 mit Leiste oben", QRect(133, 32, 1100, 736), titelleiste, QRect(0, 32, 1366, 736),
+         QRect(133, 52, 1100, 711)},
+        {"zweiter Schirm versetzt", QRect(2053, 312, 1100, 768), titelleiste, QRect(1920, 312, 1366, 768),
+         QRect(2053, 332, 1100, 743)},
+        {"vom Fenstermanager verschoben", QRect(1000, 500, 1100, 782), titelleiste, QRect(0, 0, 1920, 1080),
+         QRect(410, 156, 1100, 782)},
+        {"schmal und niedrig", QRect(0, 0, 1100, 600), titelleiste, QRect(0, 0, 1024, 600), QRect(1, 20, 1100, 575)},
+        {"passt schon", QRect(133, 20, 1100, 743), titelleiste, QRect(0, 0, 1366, 768), std::nullopt},
+        {"1920 x 1080", QRect(410, 149, 1100, 782), titelleiste, QRect(0, 0, 1920, 1080), std::nullopt},
+        {"Rahmen noch unbekannt", QRect(133, 0, 1100, 768), QMargins(), QRect(0, 0, 1366, 768), std::nullopt},
+        {"breiter als der Schirm, sonst an seinem Platz", QRect(2, 9, 1100, 782), QMargins(2, 2, 2, 2),
+         QRect(0, 0, 800, 800), std::nullopt},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const std::optional<Hauptfenstermaße> m = KorrigiereHauptfenstermaße(f.geometrie, f.rahmen, f.verfügbar, 82);
+        ASSERT_EQ(m.has_value(), f.erwartet.has_value());
+        if (!m) continue;
+        EXPECT_EQ(m->geometrie, *f.erwartet);
+        EXPECT_EQ(m->mindestgröße, QSize(1000, std::min(782, f.erwartet->height())));
+        const QRect mitRahmen = m->geometrie.marginsAdded(f.rahmen);
+        EXPECT_GE(mitRahmen.top(), f.verfügbar.top());
+        EXPECT_LE(mitRahmen.bottom(), f.verfügbar.bottom());
+        EXPECT_GE(mitRahmen.left(), f.verfügbar.left());
+        // Corrected once, the window is where it belongs: no second correction follows.
+        EXPECT_FALSE(KorrigiereHauptfenstermaße(m->geometrie, f.rahmen, f.verfügbar, 82).has_value());
+    }
 }
 
 }  // namespace
