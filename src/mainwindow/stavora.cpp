@@ -26,7 +26,7 @@
 #include "widgets/ankerflaeche.h"
 #include "widgets/fehlergrenze.h"
 #include "widgets/text_layout_in_scheiben.h"
-#include "widgets/text_ganz_auslegen.h"
+#include "widgets/text_auslegen.h"
 #include "widgets/text_ansicht.h"
 
 #include <QApplication>
@@ -386,12 +386,22 @@ void Stavora::FormatierungsTimer_Action() {
     if (stilBau_) {
         if (!stilBau_->weiter(FormatierungsZeitscheibe)) return;
         setzeDokument(textStyled_, stilBau_->nimmDokument());
-        textLayout_->pausiere(false);
         stilBau_.reset();
+        stilAusgelegt_ = 0;
         tagFormatierungIndex = static_cast<qint64>(tagFormatierungRänge.size());
     }
+    // The styled text takes the place of the same text without styles, where the user may
+    // have scrolled: it comes once laid out as far as the view there reaches (a slice per
+    // tick), and then shows the same lines, cursor and selection.
+    std::optional<TextAnsicht> ansicht;
+    if (!textNormal_->isHidden()) {
+        ansicht = LiesAnsicht(*textNormal_);
+        if (!LegeAusBis(*textStyled_, stilAusgelegt_, ansicht->unten, FormatierungsZeitscheibe)) return;
+    }
     formatierungsTimer_->stop();
+    textLayout_->pausiere(false);
     textStyled_->setVisible(true);
+    if (ansicht) ZeigeAnsicht(*textStyled_, *ansicht);
     verbergeTextOhneTags();
 }
 

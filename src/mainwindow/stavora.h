@@ -79,7 +79,9 @@ public:
     void TextThread_UserInterfaceUpdate(qint64 lauf, Formatierungsergebnis ergebnis,
                                         std::optional<Stilplan> plan = std::nullopt);
     // One tick: the next slice of the styled document; once it is complete, the document
-    // replaces the text of TextAreaStyled, the timer stops and the styled area comes into view.
+    // replaces the text of TextAreaStyled, then, while the plain text is in view, the next
+    // slice of its layout; once laid out as far as the plain view reaches, the timer stops
+    // and the styled area comes into view, showing what the plain one showed.
     void FormatierungsTimer_Action();
     bool TextThreadLäuft() const { return textThread_.IsRunning(); }
     // A node drag stops the formatting; the plain text stays in view.
@@ -176,6 +178,7 @@ private:
     TextThread<std::optional<Formatierungslauf>> textThread_;
     std::unique_ptr<StilDokumentBau> stilBau_;      // the styled document under construction
     std::unique_ptr<StilDokumentBau> schlichtBau_;  // the whole text without tags, likewise
+    int stilAusgelegt_ = 0;  // how far the styled document is laid out before it comes into view
 
     AnkerFläche* inhalt_ = nullptr;
     Leinwand* canvas_ = nullptr;

@@ -12,9 +12,15 @@
 
 TextAnsicht LiesAnsicht(const QTextEdit& bereich) {
     const QTextCursor oben = bereich.cursorForPosition(QPoint(0, 0));
+    const QWidget& sicht = *bereich.viewport();
+    const int unten = bereich.cursorForPosition(QPoint(sicht.width() - 1, sicht.height() - 1)).position();
     const QTextCursor cursor = bereich.textCursor();
-    return {oben.position(), bereich.cursorRect(oben).top(), cursor.anchor(), cursor.position(),
-            bereich.document()->characterCount() - 1};
+    return {.oben = oben.position(),
+            .versatz = bereich.cursorRect(oben).top(),
+            .unten = unten,
+            .anker = cursor.anchor(),
+            .position = cursor.position(),
+            .ende = bereich.document()->characterCount() - 1};
 }
 
 void ZeigeAnsicht(QTextEdit& bereich, const TextAnsicht& a) {

@@ -7,6 +7,7 @@ class QTextEdit;
 struct TextAnsicht {
     int oben = 0;      // a position in the line at the top of the view
     int versatz = 0;   // the top of that line, in view coordinates (<= 0 where it is cut off)
+    int unten = 0;     // the position at the bottom right of the view
     int anker = 0;
     int position = 0;
     int ende = 0;      // the end of the text it was read from

@@ -216,7 +216,7 @@ TEST_F(FormatierungTest, DerNeuesteTextGewinnt) {
     for (int i = 0; i < 20000; ++i) lang += QStringLiteral("[TITEL_3]alt[/TITEL_3] ");
     zeigeLauf(lang);
     zeigeLauf(QStringLiteral("[TITEL_2]neu[/TITEL_2]"));
-    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
     Warte(100);
     EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("neu"));
     EXPECT_EQ(formatBei(0).fontWeight(), QFont::Bold);
@@ -427,7 +427,7 @@ TEST_F(FormatierungTest, RechneZeigtDenStiltextWieLaufFürLauf) {
     EXPECT_TRUE(w->TextAreaNormal()->isVisible());
     EXPECT_FALSE(w->TextAreaStyled()->isVisible());
     EXPECT_EQ(w->TextAreaNormal()->toPlainText(), EntferneTextTags(ausgabe));
-    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
 
     const Formatierungsergebnis e = VerarbeiteTextformatierung(ausgabe);
@@ -451,11 +451,11 @@ TEST_F(FormatierungTest, RechneZeigtDenStiltextWieLaufFürLauf) {
                 return false;
         return !w->FormatierungsTimer()->isActive();
     };
-    ASSERT_TRUE(WarteBis(ruhig, 10000));
+    ASSERT_TRUE(WarteBis(ruhig));
     Warte(300);
     EXPECT_TRUE(ruhig());
     // The plain area, out of view, has let go of its text.
-    EXPECT_TRUE(w->TextAreaNormal()->document()->isEmpty());
+    EXPECT_TRUE(WarteBis([&] { return w->TextAreaNormal()->document()->isEmpty(); }));
 }
 
 // A long text without tags: its first whole lines at once, then the whole text in their
@@ -478,7 +478,7 @@ TEST_F(FormatierungTest, LangerSchlichterTextErstDieErstenZeilenDannGanz) {
     normal->verticalScrollBar()->setValue(normal->verticalScrollBar()->maximum() * 9 / 10);
     const int wert = normal->verticalScrollBar()->value();
     ASSERT_GT(wert, 0);
-    ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }));
     EXPECT_TRUE(normal->isVisible());
     QTextDocument soll;
     EinzelnGemischt(soll, ganz, {});
@@ -553,18 +553,90 @@ TEST_F(FormatierungTest, DieAnsichtBleibtBeiDenErstenZeilenUndBeimGanzen) {
             EXPECT_EQ(normal->textCursor().selectionEnd(), f.allesGewählt ? textende : schluss);
             if (!f.allesGewählt) EXPECT_EQ(normal->textCursor().position(), anfang);
         };
-        ASSERT_TRUE(WarteBis(ruhig, 60000));
+        ASSERT_TRUE(WarteBis(ruhig));
         erwarteGleicheAnsicht(ende);
 
         if (f.layoutZurück) w->TextLayout()->pausiere(true);
         w->SchlichtTimer()->start();
-        ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }, 60000));
+        ASSERT_TRUE(WarteBis([&] { return !w->SchlichtTimer()->isActive(); }));
         ASSERT_EQ(normal->toPlainText(), ganz);
         const int neuesEnde = normal->document()->characterCount() - 1;
         erwarteGleicheAnsicht(neuesEnde);
         w->TextLayout()->pausiere(false);
-        ASSERT_TRUE(WarteBis(ruhig, 60000));
+        ASSERT_TRUE(WarteBis(ruhig));
         erwarteGleicheAnsicht(neuesEnde);
+    }
+}
+
+// When the styled text takes the place of the plain one, the line the user read at the top of
+// the view stays there, at the same place, and so do the cursor and the selection, at once and
+// once the styled text is laid out; also deep in a long text on a slow machine, where the styled
+// text is laid out in many slices before it comes.
+TEST_F(FormatierungTest, DerStiltextZeigtWasDerSchlichteZeigte) {
+    struct Fall {
+        const char* name;
+        int felder;
+        bool langsam;  // the whole plain text first, then the styled one a stretch per tick
+        bool allesGewählt;
+    };
+    const Fall fälle[] = {
+        {"kurz, Auswahl", 10, false, false},
+        {"kurz, alles gewählt", 10, false, true},
+        {"lang und langsam, Auswahl", 30, true, false},
+        {"lang und langsam, alles gewählt", 30, true, true},
+    };
+    w->resize(1100, 900);
+    QTextEdit* normal = w->TextAreaNormal();
+    QTextEdit* styled = w->TextAreaStyled();
+    auto obenIn = [](QTextEdit* t, int position) {
+        QTextCursor c(t->document());
+        c.setPosition(position);
+        return t->cursorRect(c).top();
+    };
+    auto ruhig = [&] {
+        return !w->SchlichtTimer()->isActive() && !w->FormatierungsTimer()->isActive() && !w->TextLayout()->läuft() &&
+               QAbstractEventDispatcher::instance()->registeredTimers(styled->document()->documentLayout()).isEmpty() &&
+               QAbstractEventDispatcher::instance()->registeredTimers(normal->document()->documentLayout()).isEmpty();
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        w->modell().LöscheAlles();
+        BaueWarrenträger(w->modell(), f.felder);
+        w->FormatierungsZeitscheibe = f.langsam ? std::chrono::nanoseconds(0) : std::chrono::milliseconds(12);
+        w->CustomToolbar11()->ToolItemRechne->trigger();
+        ASSERT_TRUE(normal->isVisible());
+        if (f.langsam) {
+            w->StoppeTextThread();
+            ASSERT_TRUE(WarteBis(ruhig));
+            ASSERT_EQ(normal->toPlainText(), EntferneTextTags(w->modell().Ausgabestring));
+        }
+        const QString text = normal->toPlainText();
+        const int ende = normal->document()->characterCount() - 1;
+        QScrollBar* leiste = normal->verticalScrollBar();
+        leiste->setValue(leiste->maximum() * 3 / 4 + 7);
+        const int oben = normal->cursorForPosition(QPoint(0, 0)).position();
+        ASSERT_GT(oben, 0);
+        QTextCursor auswahl(normal->document());
+        auswahl.setPosition(oben + 300);
+        auswahl.setPosition(oben + 100, QTextCursor::KeepAnchor);
+        normal->setTextCursor(auswahl);
+        if (f.allesGewählt) normal->selectAll();
+        leiste->setValue(leiste->maximum() * 3 / 4 + 7);
+        const int versatz = obenIn(normal, oben);
+        ASSERT_EQ(normal->cursorForPosition(QPoint(0, 0)).position(), oben);
+        if (f.langsam)
+            w->TextThread_UserInterfaceUpdate(0, VerarbeiteTextformatierung(w->modell().Ausgabestring));
+
+        ASSERT_TRUE(WarteBis([&] { return fertig(); }));
+        auto erwarteGleicheAnsicht = [&] {
+            EXPECT_EQ(styled->toPlainText(), text);
+            EXPECT_EQ(obenIn(styled, oben), versatz);
+            EXPECT_EQ(styled->textCursor().selectionStart(), f.allesGewählt ? 0 : oben + 100);
+            EXPECT_EQ(styled->textCursor().selectionEnd(), f.allesGewählt ? ende : oben + 300);
+        };
+        erwarteGleicheAnsicht();
+        ASSERT_TRUE(WarteBis(ruhig));
+        erwarteGleicheAnsicht();
     }
 }
 
@@ -579,7 +651,7 @@ TEST_F(FormatierungTest, NeuerTextBeendetDenAufbauDesAlten) {
     zeigeLauf(QStringLiteral("[TITEL_1]kurz[/TITEL_1]"));
     EXPECT_FALSE(w->SchlichtTimer()->isActive());
     EXPECT_EQ(w->TextAreaNormal()->toPlainText(), QStringLiteral("kurz"));
-    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
     EXPECT_EQ(w->TextAreaStyled()->toPlainText(), QStringLiteral("kurz"));
 
     // The styled document, once on its way, goes first: the plain build waits.
@@ -589,11 +661,11 @@ TEST_F(FormatierungTest, NeuerTextBeendetDenAufbauDesAlten) {
     w->TextThread_UserInterfaceUpdate(0, VerarbeiteTextformatierung(w->modell().Ausgabestring));
     EXPECT_TRUE(w->FormatierungsTimer()->isActive());
     EXPECT_FALSE(w->SchlichtTimer()->isActive());
-    ASSERT_TRUE(WarteBis([&] { return fertig(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return fertig(); }));
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
     EXPECT_FALSE(w->SchlichtTimer()->isActive());
-    Warte(50);
-    EXPECT_TRUE(w->TextAreaNormal()->document()->isEmpty());
+    // Out of view, the area lets go of its text a turn of the event loop later.
+    EXPECT_TRUE(WarteBis([&] { return w->TextAreaNormal()->document()->isEmpty(); }));
 }
 
 TEST_F(FormatierungTest, EinLaufÜberDasTextendeWirdAbgeschnitten) {

@@ -1,7 +1,7 @@
 // A short text area document laid out at once: its scroll range is the real one at once, so a
 // view scrolled right away stays where it is when the layout's own reports come.
 #include "support/gui/gui_hilfe.h"
-#include "widgets/text_ganz_auslegen.h"
+#include "widgets/text_auslegen.h"
 
 #include <gtest/gtest.h>
 
