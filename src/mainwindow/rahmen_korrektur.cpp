@@ -8,7 +8,7 @@
 #include <QWindow>
 
 RahmenKorrektur::RahmenKorrektur(QWidget& fenster, Quellen quellen)
-    : QObject(&fenster), fenster_(fenster), q_(std::move(quellen)) {
+    : QObject(&fenster), fenster_(fenster), größe_(fenster.size()), q_(std::move(quellen)) {
     if (!q_.rahmen) {
         q_.rahmen = [this] {
             // Qt's X11 platform reads the frame extents anew here once they have changed.
@@ -73,6 +73,10 @@ bool RahmenKorrektur::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void RahmenKorrektur::prüfe() {
+    if (fenster_.size() != größe_) {
+        beende();  // sized anew since it was placed: that size stands
+        return;
+    }
     const QMargins rahmen = q_.rahmen();
     if (rahmen.isNull()) return;  // not framed yet, or no window manager at all
     const int leisten = q_.leisten ? q_.leisten() : 0;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -14,7 +15,8 @@ class QWindow;
 // show counts the frame as zero, so on a low screen the title bar and the lower border may lie
 // beyond it. X11 sends no event when only the frame extents arrive; they come with mapping,
 // exposing, moving and activating the window. So this watches those events after show until the
-// frame is known, applies KorrigiereHauptfenstermaße at most once, and then goes.
+// frame is known, applies KorrigiereHauptfenstermaße at most once, and then goes. A window whose
+// size changed before (the program or the user chose another) is left as it is.
 class RahmenKorrektur : public QObject {
 public:
     struct Quellen {
@@ -36,6 +38,7 @@ private:
     void beende();
 
     QWidget& fenster_;
+    QSize größe_;  // as placed
     QPointer<QWindow> handle_;
     Quellen q_;
     bool fertig_ = false;

@@ -167,6 +167,17 @@ TEST_F(HauptfensterRahmen, EinFensterDasPasstBleibt) {
     EXPECT_EQ(liefereAlle(), std::vector<QRect>{verschoben});
 }
 
+// A window given another size before the frame is known (by the program or the user) keeps it.
+TEST_F(HauptfensterRahmen, EineNeueGrößeVorDemRahmenBleibt) {
+    öffne(kLaptopOhneRahmen, kLaptop);
+    const QRect neu(133, 32, 1100, 900);
+    fenster->setGeometry(neu);
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == neu; }));
+    rahmen = kTitelleiste;
+    EXPECT_EQ(liefereAlle(), std::vector<QRect>{neu});
+    EXPECT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+}
+
 // A failure while the frame is read goes to the window's catch boundary once; the correction
 // then ends instead of failing with every event.
 TEST_F(HauptfensterRahmen, EinFehlerEndetAnDerFehlergrenze) {
