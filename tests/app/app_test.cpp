@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "model/stavora_modell.h"
 #include "support/skript_dialog.h"
+#include "support/warte.h"
 #include "widgets/fehlergrenze.h"
 #include "test_anwendung.h"
 
@@ -103,8 +104,7 @@ TEST_F(AppTest, AnExceptionFromAnEventIsShownAndTheApplicationRunsOn) {
     // Posted events and timers go through the same boundary.
     QCoreApplication::postEvent(&störer, new QEvent(QEvent::User));
     QTimer::singleShot(0, [] { throw std::logic_error("Störung im Zeitgeber"); });
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    WarteBis([&] { return gezeigt.size() >= 4; });
     ASSERT_EQ(gezeigt.size(), 4);
     EXPECT_TRUE(gezeigt.contains(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Störung im Ereignis")));
     EXPECT_EQ(gezeigt[3], QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Störung im Zeitgeber"));
@@ -245,13 +245,13 @@ TEST_F(AppTest, AStructureFileFromTheSystemReplacesTheStructure) {
 TEST_F(AppTest, FilesOnTheCommandLineReachTheImportFromTheEventLoop) {
     app->ÜbernimmBefehlszeile({QStringLiteral("stavora"), datei, ordner.filePath(QStringLiteral("fehlt.stvr"))});
     EXPECT_TRUE(protokoll.isEmpty());  // not before the event loop runs
-    QCoreApplication::processEvents();
+    WarteBis([&] { return !protokoll.filter(QStringLiteral("import:")).isEmpty(); });
     EXPECT_EQ(protokoll.filter(QStringLiteral("import:")), QStringList({"import:" + datei}));
 
     // A failing import is shown like any other fault and the program goes on.
     app->DateiImportieren = [](StavoraModell&, const QString&) { throw std::runtime_error("Datenträger fehlt"); };
     app->ÜbernimmBefehlszeile({QStringLiteral("stavora"), datei});
-    QCoreApplication::processEvents();
+    WarteBis([&] { return !gezeigt.isEmpty(); });
     EXPECT_EQ(gezeigt, QStringList({QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: Datenträger fehlt")}));
 }
 

@@ -1,6 +1,7 @@
 #include "app/vexa_splitter.h"
 #include "mainwindow/leinwand.h"
 #include "mainwindow/stavora.h"
+#include "support/warte.h"
 #include "test_anwendung.h"
 
 #include <QCoreApplication>
@@ -53,12 +54,13 @@ TEST_F(GuiTest, MainWindowSplitterSharesTheHeightWithinItsLimits) {
 
     // Taller window, bar dragged to the top, window back to its height: the bar stays inside.
     fenster->resize(fenster->width(), fenster->height() + 200);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WarteBis([&] { return bar->parentWidget()->height() == fensterHöhe + 200; }));
     bar->Event_MouseDown(500, 6);
     bar->Event_MouseDrag(500, -5000);
     EXPECT_EQ(canvas->height(), 100);
     fenster->resize(fenster->width(), fenster->height() - 200);
-    QCoreApplication::processEvents();
+    // The bar, pushed out above, is corrected from the event loop after the resize.
+    WarteBis([&] { return bar->parentWidget()->height() == fensterHöhe && bar->y() >= 100; });
     EXPECT_GE(bar->y(), 100);
     EXPECT_EQ(bar->parentWidget()->height(), fensterHöhe);
     prüfeAnschluss();

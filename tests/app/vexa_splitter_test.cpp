@@ -1,4 +1,5 @@
 #include "app/vexa_splitter.h"
+#include "support/warte.h"
 #include "test_anwendung.h"
 
 #include <QApplication>
@@ -294,7 +295,8 @@ TEST_F(SplitterFenster, AResizeOfTheParentTriggersTheCorrection) {
     fenster.show();
     bar->move(0, 690);  // partly outside, as after a careless layout
     fenster.resize(1100, 701);
-    QCoreApplication::processEvents();
+    // The correction comes from the event loop, after the parent moved its children.
+    WarteBis([&] { return bar->y() != 690; });
     EXPECT_EQ(bar->y(), 588);
     erwarteUnten(600, 100);
 }

@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<KnotenBearbeitenFenster> Oeffne() {
         auto f = std::make_unique<KnotenBearbeitenFenster>(m_);
         f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        EXPECT_TRUE(WarteBisFreigelegt(*f));
         return f;
     }
 

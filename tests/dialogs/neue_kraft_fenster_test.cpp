@@ -39,7 +39,8 @@ protected:
     std::unique_ptr<NeueKraftFenster> Oeffne() {
         auto f = std::make_unique<NeueKraftFenster>(m_);
         f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        // Exposed: a repaint of the canvas paints (and so updates the angle field) at once.
+        EXPECT_TRUE(WarteBisFreigelegt(*f));
         return f;
     }
 
@@ -129,7 +130,7 @@ TEST_F(NeueKraft, GroesseAendernHaeltDieKantenAbstaende) {
     const AnwendungsSchrift schrift(kKleineSchrift);
     auto f = Oeffne();
     f->resize(600, 400);  // below the smallest size
-    QCoreApplication::processEvents();
+    WarteBis([&] { return f->Canvas1()->width() == 700; });
     EXPECT_EQ(f->size(), QSize(700, 600));
     EXPECT_EQ(f->Canvas1()->geometry(), QRect(0, 54, 700, 509));
     EXPECT_EQ(f->TextFieldName()->geometry(), QRect(521, 20, 159, 22));
@@ -140,7 +141,7 @@ TEST_F(NeueKraft, GroesseAendernHaeltDieKantenAbstaende) {
     EXPECT_EQ(f->Separator2()->geometry(), QRect(0, 562, 700, 1));
 
     f->resize(1200, 800);
-    QCoreApplication::processEvents();
+    WarteBis([&] { return f->Canvas1()->width() == 1200; });
     EXPECT_EQ(f->Canvas1()->geometry(), QRect(0, 54, 1200, 709));
     EXPECT_EQ(f->Separator1()->width(), 1200);
     EXPECT_EQ(f->Separator2()->geometry(), QRect(0, 762, 1200, 1));
@@ -178,8 +179,9 @@ TEST_F(NeueKraft, BeschriftungenPassenUndDieEingabezeileBleibtBeisammen) {
 
         const QRect label3 = f->Label3()->geometry();
         const QRect winkel = f->TextFieldAngle()->geometry();
-        f->resize(f->width() + 300, f->height() + 100);
-        QCoreApplication::processEvents();
+        const int breite = f->width() + 300;
+        f->resize(breite, f->height() + 100);
+        WarteBis([&] { return f->Canvas1()->width() == breite; });
         EXPECT_EQ(f->Label3()->geometry(), label3.translated(300, 0));
         EXPECT_EQ(f->TextFieldName()->x(), f->width() - 179);
         EXPECT_EQ(f->TextFieldAngle()->geometry(), winkel);

@@ -12,7 +12,18 @@
 #include <stdexcept>
 #include <thread>
 
+#include <pthread.h>
+#include <time.h>
+
 namespace {
+
+// The processor time a thread's clock has counted: unlike the time on the wall it does not
+// grow while the thread waits for a processor on a loaded machine.
+std::chrono::duration<double> Rechenzeit(clockid_t uhr) {
+    timespec t{};
+    clock_gettime(uhr, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 QSet<QString> Schlüssel(const std::vector<Kräftepolygonlösung>& lösungen) {
     QSet<QString> s;
@@ -353,16 +364,24 @@ TEST(KraeftepolygonSuche, StoppGreiftSofortAuchOhneLoesung) {
     Suchsteuerung steuerung;
     const auto auftrag = t.auftrag();
     Kraftsimulationsergebnis e;
-    std::thread arbeiter([&] { e = FühreKraftsimulationAus(auftrag, steuerung, ZufallsquelleMitStartwert(9)); });
-    // Wait until the mask loops run, then stop.
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::chrono::duration<double> amEnde{};
+    std::thread arbeiter([&] {
+        e = FühreKraftsimulationAus(auftrag, steuerung, ZufallsquelleMitStartwert(9));
+        amEnde = Rechenzeit(CLOCK_THREAD_CPUTIME_ID);
+    });
+    clockid_t uhrDesArbeiters{};
+    const bool uhrDa = pthread_getcpuclockid(arbeiter.native_handle(), &uhrDesArbeiters) == 0;
+    // Wait until the mask loops run, then stop. Picking the random orders comes first and takes
+    // many seconds on a loaded machine with sanitizers; a stop before the worker starts is forgotten.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (steuerung.stand().AnzahlVersuchteReihenfolgen < 1 && std::chrono::steady_clock::now() < bis)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const auto vorher = std::chrono::steady_clock::now();
+    const auto beimStopp = uhrDa ? Rechenzeit(uhrDesArbeiters) : std::chrono::duration<double>{};
     steuerung.stoppe();
     arbeiter.join();
-    const auto dauer = std::chrono::steady_clock::now() - vorher;
-    EXPECT_LT(dauer, std::chrono::seconds(2));
+    // The work the worker still did after the stop, counted on its own clock.
+    ASSERT_TRUE(uhrDa);
+    EXPECT_LT(amEnde - beimStopp, std::chrono::seconds(2));
     EXPECT_TRUE(e.gestoppt);
     EXPECT_TRUE(e.SimulationBeendet);
     EXPECT_TRUE(e.Lösungen.empty());

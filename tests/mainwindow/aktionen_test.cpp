@@ -215,7 +215,7 @@ TEST_F(AktionenTest, SpeichernÖffnenUndRechnen) {
 
     leiste().ToolItemRechne->trigger();
     // The plain text is in view at once; the styled one replaces it when the timer is done.
-    ASSERT_TRUE(WarteBis([&] { return formatiert(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return formatiert(); }));
     EXPECT_FALSE(w->TextAreaNormal()->isVisible());
     EXPECT_EQ(w->TextAreaStyled()->toPlainText(), EntferneTextTags(m().Ausgabestring));
     EXPECT_GT(w->TextAreaStyled()->document()->blockCount(), 5);
@@ -271,7 +271,7 @@ TEST_F(AktionenTest, OptionsmenüsRechnenNeu) {
     EXPECT_EQ(leiste().ToolItemRaster->text(), QStringLiteral("Raster (1000cm)"));
     for (QAction* a : leiste().ToolItemRaster->menu()->actions())
         EXPECT_EQ(a->isChecked(), a->text() == QStringLiteral("1000"));
-    ASSERT_TRUE(WarteBis([&] { return formatiert(); }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return formatiert(); }));
     for (const auto& [id, stab] : m().beams) EXPECT_TRUE(stab.force.has_value()) << id;
     const QString mit1000 = m().Ausgabestring;
     // The same entry again still recomputes.

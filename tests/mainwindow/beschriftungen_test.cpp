@@ -109,8 +109,7 @@ TEST_P(Beschriftungen, KeinTextIstAbgeschnitten) {
     w->AktualisiereRasterMenu();
     w->AktualisiereDezimalstellenMenu();
     w->show();
-    ASSERT_TRUE(WarteBis([&] { return w->isVisible(); }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WarteBisFreigelegt(*w));
 
     KräftePlan plan(m(), nullptr, &dialog);
     NeueKraftFenster kraft(m());
@@ -119,8 +118,7 @@ TEST_P(Beschriftungen, KeinTextIstAbgeschnitten) {
         {"Hauptfenster", w.get()}, {"Kräfteplan", &plan}, {"Neue Kraft", &kraft}, {"Knoten Bearbeiten", &knoten}};
     for (const auto& [name, f] : fenster) {
         f->show();
-        ASSERT_TRUE(WarteBis([&] { return f->isVisible(); })) << name;
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WarteBisFreigelegt(*f)) << name;
         const std::vector<std::string> cut = Abgeschnitten(*f);
         EXPECT_TRUE(cut.empty()) << name << " bei " << GetParam() << " pt:\n" << ::testing::PrintToString(cut);
         // The walk reaches the captions of the window.

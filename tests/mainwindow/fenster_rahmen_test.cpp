@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 TEST_F(FensterTest, TitelGrößenUndEinzigesFenster) {
@@ -173,10 +175,21 @@ TEST_F(FensterTest, WerkzeugleisteHatAlleKnöpfeImBlick) {
     m().Dezimalstellen = 14;
     w->AktualisiereRasterMenu();
     w->AktualisiereDezimalstellenMenu();
+    // Shown and inside the toolbar, whose buttons follow its width.
+    const auto imBlick = [&](QAction* item) {
+        QWidget* knopf = leiste->widgetForAction(item);
+        return knopf && knopf->isVisible() && knopf->geometry().right() <= leiste->width();
+    };
+    const auto genannt = [](QAction* item) {
+        return !item->isSeparator() && item->text() != QStringLiteral("Untitled");
+    };
     for (const int breite : {1100, 1000}) {
         w->resize(breite, 700);
         ASSERT_TRUE(WarteBis([&] { return w->width() == breite; }));
-        QCoreApplication::processEvents();
+        WarteBis([&] {
+            const std::vector<QAction*> items = leiste->Items();
+            return std::all_of(items.begin(), items.end(), [&](QAction* a) { return !genannt(a) || imBlick(a); });
+        });
         for (QAction* item : leiste->Items()) {
             if (item->isSeparator() || item->text() == QStringLiteral("Untitled")) continue;
             QWidget* knopf = leiste->widgetForAction(item);
@@ -213,7 +226,7 @@ TEST_F(FensterTest, EinstellungenSchaltenNurIhreFlagge) {
     wähle(QStringLiteral("Prüfe auf Nullstäbe vor Berechnung"));
     EXPECT_FALSE(m().NullStabPrüfung);
     EXPECT_TRUE(m().StabWertAnzeigen);
-    QCoreApplication::processEvents();  // the old menu goes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old menu goes
     std::vector<bool> haken;
     for (QAction* a : knopf->menu()->actions()) haken.push_back(a->isChecked());
     EXPECT_EQ(haken, (std::vector<bool>{true, false, true, false, true, false, true}));

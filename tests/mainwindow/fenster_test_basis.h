@@ -20,8 +20,8 @@ protected:
         w = std::make_unique<Stavora>();
         w->modell().setzeDialog(&dialog);
         w->show();
-        WarteBis([&] { return w->isVisible(); });
-        QCoreApplication::processEvents();
+        // Exposed: from here on a repaint paints at once.
+        ASSERT_TRUE(WarteBisFreigelegt(*w));
     }
     void TearDown() override {
         w->modell().SchliessenErlaubt = true;

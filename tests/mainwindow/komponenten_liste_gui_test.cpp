@@ -126,7 +126,8 @@ TEST_F(KomponentenGuiTest, ListeZeigtKnotenStäbeUndKräfteNachDenHinzufügungen
 
 TEST_F(KomponentenGuiTest, AuswahlUndScrollpositionÜberstehenDenNeuaufbau) {
     for (int i = 0; i < 25; ++i) m().FügehinzuKnoten(false);
-    QCoreApplication::processEvents();
+    // The rows are laid out from the event loop; only then does the scroll bar reach 6.
+    ASSERT_TRUE(WarteBis([&] { return liste().verticalScrollBar()->maximum() >= 6; }));
     liste().SetzeGewählteZeile(2);
     liste().verticalScrollBar()->setValue(6);
     m().FügehinzuKnoten(false);

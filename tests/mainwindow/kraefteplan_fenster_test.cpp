@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -44,12 +45,10 @@ protected:
     // Shows the window and lets its first search (activation) finish.
     void zeigeUndWarte() {
         w->show();
-        WarteBis([&] { return w->isVisible(); });
-        QCoreApplication::processEvents();
-        WarteBis([&] { return w->SimulationsThreadLäuft() || w->SimulationBeendet; }, 3000);
-        ASSERT_TRUE(w->SimulationsThreadLäuft() || w->SimulationBeendet) << "Aktivierung startet die Suche";
-        ASSERT_TRUE(WarteBis([&] { return w->SimulationBeendet && !w->SimulationsThreadLäuft(); }, 20000));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WarteBisFreigelegt(*w));
+        ASSERT_TRUE(WarteBis([&] { return w->SimulationsThreadLäuft() || w->SimulationBeendet; }))
+            << "Aktivierung startet die Suche";
+        ASSERT_TRUE(WarteBis([&] { return w->SimulationBeendet && !w->SimulationsThreadLäuft(); }));
     }
     QString knopf() const { return w->Button1()->text(); }
 
@@ -82,6 +81,12 @@ void Tippe(QWidget* ziel, const QString& zeichen) {
         else if (c.isLetter()) taste = static_cast<Qt::Key>(Qt::Key_A + (c.toUpper().unicode() - 'A'));
         Tippe(ziel, taste, QString(c));
     }
+}
+
+// The threads of this process as the kernel lists them: a worker that ended is gone from here
+// at once, whether or not anyone waited for it yet.
+int AnzahlFäden() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 // One notch of the wheel over a widget; towards the user when nachUnten.
@@ -149,7 +154,7 @@ TEST_F(KraefteplanTest, NeuesFensterHatSeineStartwerteUndSteuerelemente) {
 
     // Focus order: the top row, then the option group.
     f.show();
-    WarteBis([&] { return f.isVisible(); });
+    ASSERT_TRUE(WarteBisFreigelegt(f));
     QWidget* w0 = f.PopupMenu2();
     std::vector<QWidget*> reihe;
     for (QWidget* w = w0; reihe.size() < 9; w = w->nextInFocusChain())
@@ -165,9 +170,9 @@ TEST_F(KraefteplanTest, DieSteuerelementeFolgenIhrenKanten) {
     const AnwendungsSchrift schrift(kKleineSchrift);
     KräftePlan& f = fenster(-1);
     f.show();
-    WarteBis([&] { return f.isVisible(); });
+    ASSERT_TRUE(WarteBisFreigelegt(f));
     f.resize(1000, 650);
-    WarteBis([&] { return f.Canvas1()->width() == 1000; });
+    ASSERT_TRUE(WarteBis([&] { return f.Canvas1()->width() == 1000; }));
     EXPECT_EQ(f.Canvas1()->geometry(), QRect(0, 122, 1000, 530));
     EXPECT_EQ(f.Separator1()->width(), 1000);
     EXPECT_EQ(f.Button1()->geometry(), QRect(755, 8, 233, 20));
@@ -189,8 +194,7 @@ TEST_F(KraefteplanTest, BeschriftungenPassenUndDieZeilenBleibenBeisammen) {
         const AnwendungsSchrift schrift(punkte);
         KräftePlan& f = fenster(-1);
         f.show();
-        ASSERT_TRUE(WarteBis([&] { return f.isVisible(); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WarteBisFreigelegt(f));
         auto platz = [&](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
         auto ende = [&](QWidget* w) { return platz(w).x() + w->width(); };
         for (QWidget* w : {static_cast<QWidget*>(f.Label2()), static_cast<QWidget*>(f.Label3()),
@@ -368,7 +372,7 @@ TEST_F(KraefteplanTest, OhneKnotenBleibtDasFensterUntätig) {
     f.Event_Activated();
     EXPECT_FALSE(f.SimulationsThreadLäuft());
     f.Button1()->setText(QStringLiteral("x"));
-    WarteBis([&] { return f.Button1()->text() == QStringLiteral("Stop"); }, 2000);
+    WarteBis([&] { return f.Button1()->text() == QStringLiteral("Stop"); });
     EXPECT_EQ(f.Button1()->text(), QStringLiteral("Stop"));  // the run's last update
     EXPECT_FALSE(f.SimulationBeendet);
     EXPECT_TRUE(f.PopupKnotenZuID.has_value());
@@ -437,7 +441,7 @@ TEST_F(KraefteplanTest, SuchoptionenSetzenWerteUndStartenNeu) {
     f.CheckBox2()->setChecked(false);
     EXPECT_FALSE(f.NurMaxWinkelLösungen);
     EXPECT_TRUE(f.SimulationsThreadLäuft());
-    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 20000));
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
     // Both senses of the triangle are solutions once the filter is off.
     EXPECT_EQ(f.Lösungen.size(), 2u);
     EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/2)"));
@@ -511,7 +515,7 @@ TEST_F(KraefteplanTest, NeustartVerwirftDenAltenLaufUndSchliessenHältDieSucheAn
     f.MaxAnzahlSimulationen = 99999999;
     f.SimulationsThread_Run();
     ASSERT_TRUE(f.SimulationsThreadLäuft());
-    WarteBis([&] { return f.AnzahlGefundeneLösungen > 0; }, 5000);
+    ASSERT_TRUE(WarteBis([&] { return f.AnzahlGefundeneLösungen > 0; }));
     f.StarteSucheNeu();
     EXPECT_TRUE(f.Lösungen.empty());
     EXPECT_FALSE(f.SimulationBeendet);
@@ -524,7 +528,7 @@ TEST_F(KraefteplanTest, NeustartVerwirftDenAltenLaufUndSchliessenHältDieSucheAn
     // The user asks to stop: the search ends with what it found.
     f.Button1()->click();
     EXPECT_TRUE(f.Stoppen);
-    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
     EXPECT_FALSE(f.Stoppen);
 
     f.StarteSucheNeu();
@@ -542,18 +546,15 @@ TEST_F(KraefteplanTest, HauptfensterÖffnetDenKräfteplanModalFürDenGewähltenK
     qint64 gesehen = -2;
     QString titel;
     bool modal = false;
-    std::function<void(int)> versuch = [&](int rest) {
+    VersucheImEreignisLauf([&] {
         auto* fenster = dynamic_cast<KräftePlan*>(QApplication::activeModalWidget());
-        if (!fenster) {
-            if (rest > 0) QTimer::singleShot(10, [&, rest] { versuch(rest - 1); });
-            return;
-        }
+        if (!fenster) return false;
         gesehen = fenster->selectedID;
         titel = fenster->windowTitle();
         modal = fenster->isModal();
         fenster->close();
-    };
-    QTimer::singleShot(0, [&] { versuch(300); });
+        return true;
+    });
     ZeigeKräftePlan(t.m, nullptr);
     EXPECT_EQ(gesehen, 0);
     EXPECT_EQ(titel, QStringLiteral("Kräfteplan"));
@@ -563,13 +564,18 @@ TEST_F(KraefteplanTest, HauptfensterÖffnetDenKräfteplanModalFürDenGewähltenK
 TEST_F(KraefteplanTest, ErgebnisEinesÜberholtenLaufsKommtNichtAn) {
     DreiPfeile(t);
     KräftePlan& f = fenster(0);
+    const int fädenVorher = AnzahlFäden();
     f.SimulationsThread_Run();
-    // The first run has long found its solutions when the user picks another node; its
-    // result, still on its way, must not show up for the new node.
-    QThread::msleep(100);
+    // The first run has found its solutions when the user picks another node; its result,
+    // still on its way, must not show up for the new node. No event is handled until then,
+    // so the result posted before the worker ended still waits in the queue.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (AnzahlFäden() > fädenVorher && uhr.elapsed() < kZustandsFrist) QThread::msleep(5);
+    ASSERT_LE(AnzahlFäden(), fädenVorher) << "der erste Lauf endet";
     f.selectedID = 1;  // the far end of one bar: a single arrow, no polygon
     f.StarteSucheNeu();
-    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
     Warte(50);
     EXPECT_TRUE(f.Lösungen.empty());
     EXPECT_EQ(f.aktuelleLösungsID, -1);
@@ -581,7 +587,7 @@ TEST_F(KraefteplanTest, ErgebnisEinesÜberholtenLaufsKommtNichtAn) {
     f.selectedID = 0;
     f.StarteSucheNeu();
     EXPECT_TRUE(f.Button1()->isEnabled());
-    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }, 10000));
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
     EXPECT_FALSE(f.Lösungen.empty());
     EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/") + QString::number(f.Lösungen.size()) + QStringLiteral(")"));
 }

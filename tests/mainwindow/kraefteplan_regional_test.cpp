@@ -64,7 +64,7 @@ TEST(KraefteplanRegional, KommaImKräfteplanPunktImLösungstext) {
     f.neueZufallsquelle = [] { return ZufallsquelleMitStartwert(7); };
     f.selectedID = 2;
     f.show();
-    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet && !f.SimulationsThreadLäuft(); }, 20000));
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet && !f.SimulationsThreadLäuft(); }));
     ASSERT_FALSE(f.Lösungen.empty());
 
     QImage bild(900, 380, QImage::Format_ARGB32);

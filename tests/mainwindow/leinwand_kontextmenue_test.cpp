@@ -24,37 +24,28 @@ protected:
     void wähleSpäter(QStringList pfad) {
         gesehen.clear();
         gewählt = false;
-        auto schritt = std::make_shared<std::function<void(int)>>();
-        std::weak_ptr<std::function<void(int)>> schwach = schritt;
-        *schritt = [this, pfad, schwach](int rest) mutable {
+        // Tries until the next menu of the path is up; done with the last entry or the test.
+        VersucheImEreignisLauf([this, pfad, test = std::weak_ptr<int>(lebt_)]() mutable {
+            if (test.expired()) return true;
             auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            auto selbst = schwach.lock();
-            if (!menü || (!pfad.isEmpty() && gesehen.size() > 0 && menü == letztes)) {
-                if (selbst && rest > 0) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
-                return;
-            }
+            if (!menü || (!pfad.isEmpty() && gesehen.size() > 0 && menü == letztes)) return false;
             letztes = menü;
             gesehen.push_back(Texte(menü));
             if (pfad.isEmpty()) {
                 QTest::keyClick(menü, Qt::Key_Escape);
-                return;
+                return true;
             }
             const QString text = pfad.takeFirst();
             for (QAction* a : menü->actions()) {
                 if (a->text() != text) continue;
                 QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(a).center());
-                if (pfad.isEmpty()) {
-                    gewählt = true;
-                    return;
-                }
-                if (selbst) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
-                return;
+                gewählt = pfad.isEmpty();
+                return gewählt;
             }
             ADD_FAILURE() << "kein Eintrag " << text.toStdString();
             menü->close();
-        };
-        QTimer::singleShot(0, [schritt] { (*schritt)(300); });
-        halter_ = schritt;
+            return true;
+        });
     }
     // Right click on the node at p; the scripted choice runs inside.
     void kontextklick(QPoint p) {
@@ -65,7 +56,7 @@ protected:
     std::vector<QStringList> gesehen;
     QMenu* letztes = nullptr;
     bool gewählt = false;
-    std::shared_ptr<std::function<void(int)>> halter_;
+    std::shared_ptr<int> lebt_ = std::make_shared<int>();
 };
 
 TEST_F(LeinwandKontextmenü, EinträgeUndLagerÜberUntermenüs) {
@@ -165,9 +156,8 @@ TEST_F(LeinwandKontextmenü, FensterÖffnenModalFürDenKnoten) {
         std::shared_ptr<Beobachtung> b;
         ~Ende() { b->fertig = true; }
     } ende{b};
-    auto prüfe = std::make_shared<std::function<void(int)>>();
-    *prüfe = [b, schwach = std::weak_ptr<std::function<void(int)>>(prüfe)](int rest) {
-        if (b->fertig) return;
+    auto prüfe = [b] {
+        if (b->fertig) return true;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !qobject_cast<QMenu*>(modal)) {
             if (NeueKraftFenster::offen() == modal) b->offen << "kraft";
@@ -182,12 +172,11 @@ TEST_F(LeinwandKontextmenü, FensterÖffnenModalFürDenKnoten) {
             else
                 modal->close();
         }
-        auto selbst = schwach.lock();
-        if (selbst && rest > 0) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
+        return false;
     };
     auto schließeSpäter = [&] {
         b->offen.clear();
-        QTimer::singleShot(0, [prüfe] { (*prüfe)(3000); });
+        VersucheImEreignisLauf(prüfe);
     };
     wähleSpäter({QStringLiteral("Kraft hinzufügen")});
     schließeSpäter();

@@ -22,16 +22,16 @@ TEST(MalfehlerMeldung, MeldetNachDemMalenUndEinmalSolangeEineMeldungWartet) {
     EXPECT_FALSE(immer.male(&ziel, Scheitere, melden));
     EXPECT_FALSE(immer.male(&ziel, Scheitere, melden));
     EXPECT_TRUE(gemeldet.isEmpty());  // never from inside the paint
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WarteBis([&] { return !gemeldet.isEmpty(); }));
     EXPECT_EQ(gemeldet, QStringList{QStringLiteral("Pinsel fehlt")});
     immer.male(&ziel, Scheitere, melden);  // the report is done: a new failure is reported again
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(WarteBis([&] { return gemeldet.size() >= 2; }));
     EXPECT_EQ(gemeldet.size(), 2);
 
     gemeldet.clear();
     MalfehlerMeldung einmal(true);
     einmal.male(&ziel, Scheitere, melden);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WarteBis([&] { return !gemeldet.isEmpty(); }));
     einmal.male(&ziel, Scheitere, melden);
     QCoreApplication::processEvents();
     EXPECT_EQ(gemeldet.size(), 1);

@@ -31,17 +31,21 @@ std::unique_ptr<QTextEdit> Bereich(const QString& text, QSize größe) {
     return t;
 }
 
+// A timer of the layout still registered: a step of its own or the report of the new size
+// to the scroll bars is still to come.
+bool HatLaufendeTimer(QTextEdit& t) {
+    return !QAbstractEventDispatcher::instance()->registeredTimers(t.document()->documentLayout()).isEmpty();
+}
+
+// The layout is done and has reported its size: the scroll range is final.
+bool Ruht(QTextEdit& t) { return WarteBis([&] { return !HatLaufendeTimer(t); }); }
+
 // The scroll range once Qt has laid the whole document out at once.
 int GanzAusgelegt(const QString& text, QSize größe) {
     auto t = Bereich(text, größe);
     t->document()->documentLayout()->documentSize();
-    WarteBis([&] { return false; }, 50);
+    EXPECT_TRUE(Ruht(*t));
     return t->verticalScrollBar()->maximum();
-}
-
-// A step timer of the layout still registered: the layout is not finished.
-bool HatLaufendeTimer(QTextEdit& t) {
-    return !QAbstractEventDispatcher::instance()->registeredTimers(t.document()->documentLayout()).isEmpty();
 }
 
 TEST(TextLayoutInScheiben, LegtDenTextGanzAusUndRuhtDann) {
@@ -50,9 +54,9 @@ TEST(TextLayoutInScheiben, LegtDenTextGanzAusUndRuhtDann) {
     const QSize größe(400, 200);
     auto t = Bereich(text, größe);
     TextLayoutInScheiben scheiben({t.get()}, std::chrono::milliseconds(2));
-    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }, 2000));  // Qt's first step was held back
-    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }, 20000));
-    WarteBis([&] { return false; }, 100);
+    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }));  // Qt's first step was held back
+    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*t));
     EXPECT_EQ(t->verticalScrollBar()->maximum(), GanzAusgelegt(text, größe));
     EXPECT_GT(t->verticalScrollBar()->maximum(), 6000 * 10);
     // Nothing left running: no step of Qt's, no size report, no slice of ours.
@@ -67,14 +71,15 @@ TEST(TextLayoutInScheiben, PauseHältAuchQtsEigeneSchritteZurück) {
     auto t = Bereich(text, größe);
     TextLayoutInScheiben scheiben({t.get()}, std::chrono::milliseconds(2));
     scheiben.pausiere(true);
+    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }));  // Qt's first step was held back
     // Left to itself, Qt lays this text out in less than this time.
     WarteBis([&] { return false; }, 500);
     EXPECT_TRUE(HatLaufendeTimer(*t));
     EXPECT_TRUE(scheiben.läuft());
     const int ganz = GanzAusgelegt(text, größe);
     scheiben.pausiere(false);
-    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }, 20000));
-    WarteBis([&] { return false; }, 100);
+    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*t));
     EXPECT_EQ(t->verticalScrollBar()->maximum(), ganz);
 }
 
@@ -83,17 +88,17 @@ TEST(TextLayoutInScheiben, EineNeueBreiteLegtAllesNeuAus) {
     const QString text = LangerText();
     auto t = Bereich(text, QSize(600, 200));
     TextLayoutInScheiben scheiben({t.get()}, std::chrono::milliseconds(2));
-    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }, 2000));
+    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }));
     WarteBis([&] { return false; }, 30);  // part of the way
     t->resize(250, 200);
-    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }, 20000));
-    WarteBis([&] { return false; }, 100);
+    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*t));
     EXPECT_EQ(t->verticalScrollBar()->maximum(), GanzAusgelegt(text, QSize(250, 200)));
     // Once done, a width change is laid out in slices again.
     t->resize(500, 200);
-    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }, 2000));
-    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }, 20000));
-    WarteBis([&] { return false; }, 100);
+    ASSERT_TRUE(WarteBis([&] { return scheiben.läuft(); }));
+    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*t));
     EXPECT_EQ(t->verticalScrollBar()->maximum(), GanzAusgelegt(text, QSize(500, 200)));
     EXPECT_FALSE(HatLaufendeTimer(*t));
 }
@@ -110,11 +115,11 @@ TEST(TextLayoutInScheiben, FolgtEinemNeuenDokumentDerReiheNach) {
     dokument->setPlainText(text + text);
     erster->setDocument(dokument);
     scheiben.starte(erster.get());
-    ASSERT_TRUE(WarteBis([&] { return HatLaufendeTimer(*erster) && scheiben.läuft(); }, 2000));
-    ASSERT_TRUE(WarteBis([&] { return !HatLaufendeTimer(*erster); }, 20000));
+    ASSERT_TRUE(WarteBis([&] { return HatLaufendeTimer(*erster) && scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*erster));
     EXPECT_TRUE(HatLaufendeTimer(*zweiter));  // waited for the first
-    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }, 20000));
-    WarteBis([&] { return false; }, 100);
+    ASSERT_TRUE(WarteBis([&] { return !scheiben.läuft(); }));
+    ASSERT_TRUE(Ruht(*zweiter));
     EXPECT_EQ(zweiter->verticalScrollBar()->maximum(), GanzAusgelegt(text, größe));
     EXPECT_FALSE(HatLaufendeTimer(*erster));
     EXPECT_FALSE(HatLaufendeTimer(*zweiter));

@@ -35,26 +35,33 @@ void Warte(int millisekunden) {
     while (uhr.elapsed() < millisekunden) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+void VersucheImEreignisLauf(std::function<bool()> schritt, int millisekunden) {
+    auto uhr = std::make_shared<QElapsedTimer>();
+    uhr->start();
+    auto versuch = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> schwach = versuch;
+    // Only the pending timer holds the chain: it ends with its last try.
+    *versuch = [schritt = std::move(schritt), uhr, millisekunden, schwach] {
+        if (schritt() || uhr->elapsed() > millisekunden) return;
+        if (auto selbst = schwach.lock()) QTimer::singleShot(10, [selbst] { (*selbst)(); });
+    };
+    QTimer::singleShot(0, [versuch] { (*versuch)(); });
+}
+
 void BeantworteNächsteMeldung(const QString& knopf, std::function<void(QMessageBox*)> gesehen) {
-    auto versuch = std::make_shared<std::function<void(int)>>();
-    std::weak_ptr<std::function<void(int)>> schwach = versuch;
-    *versuch = [knopf, gesehen, schwach](int rest) {
+    VersucheImEreignisLauf([knopf, gesehen = std::move(gesehen)] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            auto selbst = schwach.lock();
-            if (selbst && rest > 0) QTimer::singleShot(10, [selbst, rest] { (*selbst)(rest - 1); });
-            return;
-        }
+        if (!box) return false;
         if (gesehen) gesehen(box);
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == knopf) {
                 b->click();
-                return;
+                return true;
             }
         }
         box->reject();
-    };
-    QTimer::singleShot(0, [versuch] { (*versuch)(500); });
+        return true;
+    });
 }
 
 int SichtbareTitelbreite(const QGroupBox& gruppe) {

@@ -15,6 +15,11 @@ QApplication& GuiApp();
 // Processes events for the given time.
 void Warte(int millisekunden);
 
+// Calls `schritt` from the event loop, at the first turn and then every 10 ms, until it returns
+// true or the time is up; returns at once. For what a test does inside a modal loop it starts
+// next (a message box, a menu, a dialog): the tries go on until that loop shows its window.
+void VersucheImEreignisLauf(std::function<bool()> schritt, int millisekunden = kZustandsFrist);
+
 // Arranges for the next modal message box to be answered with the button of that text; the
 // box's texts are handed to `gesehen` first. Returns at once.
 void BeantworteNächsteMeldung(const QString& knopf,
