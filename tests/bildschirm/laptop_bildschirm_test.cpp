@@ -50,8 +50,7 @@ TEST_F(LaptopBildschirm, HauptfensterLiegtGanzAufDemBildschirm) {
         auto w = std::make_unique<Stavora>();
         w->modell().setzeDialog(&dialog);
         w->show();
-        ASSERT_TRUE(WarteBis([&] { return w->isVisible(); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WarteBisFreigelegt(*w));
 
         const QRect außen = w->frameGeometry();
         EXPECT_TRUE(verfügbar.contains(außen)) << außen.x() << "," << außen.y() << " " << außen.width() << "x"
