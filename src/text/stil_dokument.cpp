@@ -43,12 +43,13 @@ void SortiereNachPosition(std::vector<std::uint64_t>& ereignisse) {
     }
 }
 
-// The distinct colours of the colour runs, compared as QColor compares them.
+// The distinct colours of the colour runs, compared as QColor compares them: grouped by their
+// 64-bit RGBA value, and within a group told apart by QColor's own comparison (which also
+// counts the colour model a colour was given in).
 class Farbkatalog {
 public:
     int nummer(const QColor& farbe) {
-        const quint64 rgba = farbe.rgba64();
-        auto& kandidaten = nachWert_[{static_cast<int>(farbe.spec()), rgba}];
+        auto& kandidaten = nachWert_[farbe.rgba64()];
         for (int k : kandidaten)
             if (farben_[static_cast<std::size_t>(k)] == farbe) return k;
         farben_.push_back(farbe);
@@ -59,7 +60,7 @@ public:
 
 private:
     std::vector<QColor> farben_;
-    std::map<std::pair<int, quint64>, std::vector<int>> nachWert_;
+    std::map<quint64, std::vector<int>> nachWert_;
 };
 
 // What a run sets: a bit per style and the values.
