@@ -1,9 +1,10 @@
 #include "widgets/text_layout_in_scheiben.h"
 
+#include "widgets/text_auslegen.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QResizeEvent>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimerEvent>
@@ -12,8 +13,6 @@ namespace {
 // The period of the step timer of Qt's document layout; its other timer (the size report to
 // the scroll bars) runs at 0 ms and is left alone.
 constexpr int kSchrittPeriode = 10;
-// Characters laid out between two looks at the clock.
-constexpr int kSchrittweite = 2000;
 }  // namespace
 
 TextLayoutInScheiben::TextLayoutInScheiben(std::vector<QTextEdit*> bereiche, std::chrono::nanoseconds dauer,
@@ -115,18 +114,12 @@ void TextLayoutInScheiben::scheibe() {
             verbinde(b);  // a new document came without notice
             break;
         }
-        QTextDocument& d = *b.dokument;
-        while (std::chrono::steady_clock::now() - anfang < scheibe_) {
-            const QTextBlock block = d.findBlock(std::min(b.position, d.characterCount() - 1));
-            b.layout->blockBoundingRect(block);  // lays out up to the end of this block
-            if (!block.next().isValid()) {
-                // At most the last step is left; asking for the size finishes it, and Qt's
-                // step timer ends with the layout.
-                b.layout->documentSize();
-                b.offen = false;
-                break;
-            }
-            b.position = block.position() + block.length() + kSchrittweite;
+        const auto rest = scheibe_ - (std::chrono::steady_clock::now() - anfang);
+        if (LegeAusBis(*b.textEdit, b.position, b.dokument->characterCount() - 1, rest)) {
+            // At most the last step is left; asking for the size finishes it, and Qt's step
+            // timer ends with the layout.
+            b.layout->documentSize();
+            b.offen = false;
         }
         break;  // one area per slice, the first in order first
     }
