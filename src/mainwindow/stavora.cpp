@@ -12,6 +12,7 @@
 #include "drawing/zeichen_farben.h"
 #include "fileio/datei_exportieren.h"
 #include "fileio/datei_importieren.h"
+#include "fileio/strukturdatei_name.h"
 #include "forceplan/gui/zeige_kraefteplan.h"
 #include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -71,6 +73,16 @@ QTextEdit* neueTextArea(QWidget* eltern) {
 QString DialogFilter() {
     if (auto typ = FileTypeGroup1::Stavora()) return typ->Dialogfilter();
     return QStringLiteral("Stavor-Fachwerkdatei (*.stvr)");
+}
+
+// The save dialog; with the default suffix Qt adds ".stvr" to a bare name and asks about
+// replacing that file itself. Empty when cancelled.
+QString SpeicherPfadAusDialog(QWidget* eltern) {
+    QFileDialog d(eltern, QString(), QStringLiteral("struktur.stvr"), DialogFilter());
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("stvr"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().constFirst();
 }
 
 // Replaces the whole text; nothing of the former styles carries over to the new text (Qt
@@ -571,11 +583,16 @@ void Stavora::CustomToolbar11_Pressed(const QString& itemName) {
         DateiImportieren(m_, pfad);
         AktualisiereRasterMenu();
     } else if (gleich(itemName, u"ToolItemSpeichern")) {
-        const QString pfad = speichernPfad
-            ? speichernPfad()
-            : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("struktur.stvr"),
-                                           DialogFilter());
-        if (pfad.isEmpty()) return;
+        const QString gewählt = speichernPfad ? speichernPfad() : SpeicherPfadAusDialog(this);
+        if (gewählt.isEmpty()) return;
+        // Without the ending the open dialog would never list the file.
+        const QString pfad = MitStrukturdateiEndung(gewählt);
+        // The dialog asked only about the name it returned.
+        if (pfad != gewählt && QFileInfo::exists(pfad) &&
+            !m_.dialog().frageJaNein(QStringLiteral("Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?")
+                                         .arg(QFileInfo(pfad).fileName()),
+                                     QStringLiteral("Speichern unter")))
+            return;
         DateiExportieren(m_, pfad);
     } else if (gleich(itemName, u"ToolItemClear")) {
         m_.LöscheAlles();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 #include <QPainter>
 #include <QMenu>
@@ -232,6 +233,84 @@ TEST_F(AktionenTest, SpeichernÖffnenUndRechnen) {
     w->repaint();
     EXPECT_TRUE(w->grab().save(bild));
     EXPECT_TRUE(QFile::exists(bild));
+}
+
+TEST_F(AktionenTest, EinNameOhneEndungWirdAlsStvrGespeichert) {
+    baueDreieck();
+    w->speichernPfad = [&] { return ordner.filePath(QStringLiteral("tri")); };
+    leiste().ToolItemSpeichern->trigger();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("tri.stvr"))));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("tri"))));
+    EXPECT_TRUE(dialog.fragen().isEmpty());
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
+
+    // The file is found again under its new name.
+    dialog.antworteKnopf(0);
+    leiste().ToolItemClear->trigger();
+    ASSERT_TRUE(m().node.empty());
+    w->öffnenPfad = [&] { return ordner.filePath(QStringLiteral("tri.stvr")); };
+    leiste().ToolItemOeffnen->trigger();
+    EXPECT_EQ(m().node.size(), 3u);
+}
+
+TEST_F(AktionenTest, EineVorhandeneStvrDateiWirdNurNachJaErsetzt) {
+    baueDreieck();
+    const QString ziel = ordner.filePath(QStringLiteral("tri.stvr"));
+    const auto inhalt = [&] {
+        QFile f(ziel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alter Inhalt");
+    }
+    w->speichernPfad = [&] { return ordner.filePath(QStringLiteral("tri")); };
+
+    dialog.antworteNein();
+    leiste().ToolItemSpeichern->trigger();
+    ASSERT_EQ(dialog.protokoll.size(), 1u);
+    EXPECT_EQ(dialog.protokoll[0].art, SkriptDialog::Eintrag::JaNein);
+    EXPECT_EQ(dialog.protokoll[0].text,
+              QStringLiteral("Die Datei „tri.stvr“ existiert bereits. Möchten Sie sie ersetzen?"));
+    EXPECT_EQ(dialog.protokoll[0].titel, QStringLiteral("Speichern unter"));
+    EXPECT_EQ(inhalt(), QByteArray("alter Inhalt"));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("tri"))));
+
+    dialog.leeren();
+    dialog.antworteJa();
+    leiste().ToolItemSpeichern->trigger();
+    EXPECT_EQ(dialog.fragen().size(), 1);
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
+    EXPECT_NE(inhalt(), QByteArray("alter Inhalt"));
+
+    // A name that already has the ending was confirmed by the file dialog: no second question.
+    dialog.leeren();
+    w->speichernPfad = [&] { return ziel; };
+    leiste().ToolItemSpeichern->trigger();
+    EXPECT_TRUE(dialog.fragen().isEmpty());
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
+}
+
+TEST_F(AktionenTest, DerSpeicherdialogHängtDieEndungSelbstAn) {
+    baueDreieck();
+    QString endung;
+    QStringList filter;
+    QTimer::singleShot(0, [&] {
+        WarteBis([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        endung = d->defaultSuffix();
+        filter = d->nameFilters();
+        d->setDirectory(ordner.path());
+        d->selectFile(QStringLiteral("tri"));
+        static_cast<QDialog*>(d)->accept();  // public in QDialog
+    });
+    leiste().ToolItemSpeichern->trigger();
+    EXPECT_EQ(endung, QStringLiteral("stvr"));
+    EXPECT_EQ(filter, QStringList{QStringLiteral("Stavor-Fachwerkdatei (*.stvr)")});
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("tri.stvr"))));
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
 }
 
 TEST_F(AktionenTest, EinÜbergebenesDokumentLandetImFenster) {
