@@ -14,7 +14,8 @@ Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMarg
     const int links = verfügbar.x() + std::max(0, (verfügbar.width() - breite - rahmenBreite) / 2);
     const int oben = verfügbar.y() + std::max(0, (verfügbar.height() - höhe - rahmenHöhe) / 2);
     return {QRect(links + rahmen.left(), oben + rahmen.top(), breite, höhe),
-            QSize(kHauptfensterInhaltMindestens.width(), mindestHöhe)};
+            QSize(kHauptfensterInhaltMindestens.width(), mindestHöhe),
+            rahmen.isNull() && verfügbar.height() - höhe < kRahmenReserve};
 }
 
 std::optional<Hauptfenstermaße> KorrigiereHauptfenstermaße(const QRect& geometrie, const QMargins& rahmen,

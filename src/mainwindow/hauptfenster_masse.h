@@ -10,11 +10,18 @@
 struct Hauptfenstermaße {
     QRect geometrie;    // the window without its frame, in screen coordinates
     QSize mindestgröße; // without the frame
+    // The frame is not known yet and the window (nearly) fills the available height: the
+    // window goes where geometrie's top-left corner is the frame's, so that the window manager
+    // puts the title bar on the area before anyone knows how high it is.
+    bool amRahmen = false;
 };
 
 // The content area below menu bar and toolbar, as the controls are laid out, and its smallest size.
 inline constexpr QSize kHauptfensterInhalt(1100, 700);
 inline constexpr QSize kHauptfensterInhaltMindestens(1000, 700);
+// Room for a frame not yet known: a window that leaves less free height than this is placed by
+// its frame.
+inline constexpr int kRahmenReserve = 64;
 
 // The main window opens with the content area of kHauptfensterInhalt below menu bar and toolbar
 // (`leisten` pixels together), centred on the screen's available area. Where that area is too

@@ -3,9 +3,23 @@
 #include "mainwindow/hauptfenster_masse.h"
 
 #include <QEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+
+// A frame window not yet sized gives negative margins; a frame as wide or as high as the window
+// itself is none either.
+bool KannRahmenSein(const QMargins& r, const QRect& fenster) {
+    return !r.isNull() && r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0 &&
+           r.left() + r.right() < fenster.width() && r.top() + r.bottom() < fenster.height();
+}
+
+}  // namespace
 
 RahmenKorrektur::RahmenKorrektur(QWidget& fenster, Quellen quellen)
     : QObject(&fenster), fenster_(fenster), größe_(fenster.size()), q_(std::move(quellen)) {
@@ -22,11 +36,41 @@ RahmenKorrektur::RahmenKorrektur(QWidget& fenster, Quellen quellen)
             return schirm ? schirm->availableGeometry() : QRect();
         };
     }
+    if (!q_.gemeldet) q_.gemeldet = [this] { return gemeldet_; };
+    if (!q_.uhr) {
+        steady_.start();
+        q_.uhr = [this] { return steady_.elapsed(); };
+    }
+    takt_ = new QTimer(this);
+    takt_->setInterval(kBlickAbstand);
+    connect(takt_, &QTimer::timeout, this, [this] {
+        const auto lauf = [this] { blicke(); };
+        bool gelungen = false;
+        if (q_.sicher) {
+            gelungen = q_.sicher(lauf);
+        } else {
+            try {
+                lauf();
+                gelungen = true;
+            } catch (...) {
+            }
+        }
+        // A failure would come again with every look.
+        if (!gelungen) beende();
+    });
     fenster_.installEventFilter(this);
     beobachteFensterHandle();
+    if (fenster_.isVisible()) starte();
 }
 
-// Expose and the activation's focus reach only the platform window, not the widget.
+void RahmenKorrektur::starte() {
+    if (gezeigt_) return;
+    gezeigt_ = q_.uhr();
+    gemeldet_ = fenster_.geometry();
+    takt_->start();
+}
+
+// The platform's reports of the window's geometry reach only the platform window.
 void RahmenKorrektur::beobachteFensterHandle() {
     QWindow* handle = fenster_.windowHandle();
     if (handle == handle_) return;
@@ -37,60 +81,77 @@ void RahmenKorrektur::beobachteFensterHandle() {
 
 bool RahmenKorrektur::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (fertig_) return false;
-    switch (ereignis->type()) {
-    case QEvent::Hide:
+    if (objekt == &fenster_) {
+        if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::WinIdChange) beobachteFensterHandle();
+        if (ereignis->type() == QEvent::Show) starte();
         // Hidden before the frame came (minimised, closed, destroyed): the start is over.
-        if (objekt == &fenster_) beende();
-        return false;
-    case QEvent::Show:
-    case QEvent::WinIdChange:
-        if (objekt == &fenster_) beobachteFensterHandle();
-        break;
-    case QEvent::Expose:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::FocusIn:
-    case QEvent::WindowActivate:
-        break;
-    default:
-        return false;
+        if (ereignis->type() == QEvent::Hide) beende();
+    } else if (objekt == handle_) {
+        if (ereignis->type() == QEvent::Move) gemeldet_.moveTopLeft(static_cast<QMoveEvent*>(ereignis)->pos());
+        if (ereignis->type() == QEvent::Resize) gemeldet_.setSize(static_cast<QResizeEvent*>(ereignis)->size());
     }
-    if (!fenster_.isVisible()) return false;
-    const auto lauf = [this] { prüfe(); };
-    bool gelungen = false;
-    if (q_.sicher) {
-        gelungen = q_.sicher(lauf);
-    } else {
-        try {
-            lauf();
-            gelungen = true;
-        } catch (...) {
-        }
-    }
-    // A failure would come again with every event.
-    if (!gelungen) beende();
     return false;
 }
 
-void RahmenKorrektur::prüfe() {
+void RahmenKorrektur::blicke() {
+    if (fertig_ || !gezeigt_) return;
+    const qint64 jetzt = q_.uhr();
+    if (bitte_) {
+        prüfeAntwort(jetzt);
+    } else if (jetzt - *gezeigt_ >= kFrist) {
+        beende();  // no frame came that could be trusted, or none at all: the window stays
+    } else {
+        prüfe(jetzt);
+    }
+}
+
+void RahmenKorrektur::prüfe(qint64 jetzt) {
     if (fenster_.size() != größe_) {
         beende();  // sized anew since it was placed: that size stands
         return;
     }
-    const QMargins rahmen = q_.rahmen();
-    if (rahmen.isNull()) return;  // not framed yet, or no window manager at all
-    const int leisten = q_.leisten ? q_.leisten() : 0;
-    const auto maße = KorrigiereHauptfenstermaße(fenster_.geometry(), rahmen, q_.verfügbar(), leisten);
-    beende();
-    if (!maße) return;
+    const Blick blick{q_.rahmen(), fenster_.geometry()};
+    if (!KannRahmenSein(blick.rahmen, blick.geometrie)) {
+        letzter_.reset();
+        return;
+    }
+    if (letzter_ != blick) {
+        letzter_ = blick;
+        seit_ = jetzt;
+        return;
+    }
+    if (jetzt - seit_ < kRuhe) return;  // the window manager may still be framing it
+
+    const auto maße = KorrigiereHauptfenstermaße(blick.geometrie, blick.rahmen, q_.verfügbar(),
+                                                 q_.leisten ? q_.leisten() : 0);
+    if (!maße) {
+        beende();
+        return;
+    }
+    bitte_ = Bitte{maße->geometrie, q_.gemeldet(), jetzt};
     // The lower minimum first: the old one would hold the window at its height.
     fenster_.setMinimumSize(maße->mindestgröße);
     fenster_.setGeometry(maße->geometrie);
 }
 
+void RahmenKorrektur::prüfeAntwort(qint64 jetzt) {
+    const QRect gemeldet = q_.gemeldet();
+    // Any new report: the widget follows the platform's reports by itself.
+    if (gemeldet != bitte_->vorher) {
+        beende();
+        return;
+    }
+    if (jetzt - bitte_->wann < kAntwortFrist) return;
+    // The window manager kept the window as it was and said nothing new (a tiling one does):
+    // the window takes the geometry it has, so that all of it is drawn.
+    if (fenster_.geometry() != gemeldet) fenster_.setGeometry(gemeldet);
+    beende();
+}
+
 void RahmenKorrektur::beende() {
     if (fertig_) return;
     fertig_ = true;
+    takt_->stop();
     fenster_.removeEventFilter(this);
     if (handle_) handle_->removeEventFilter(this);
     deleteLater();

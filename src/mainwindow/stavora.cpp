@@ -270,6 +270,7 @@ void Stavora::setzeFenstermaße() {
     const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
     setMinimumSize(maße.mindestgröße);
     setGeometry(maße.geometrie);
+    if (maße.amRahmen && windowHandle()) windowHandle()->setFramePosition(maße.geometrie.topLeft());
     // The window manager's frame becomes known only once it has framed the shown window.
     new RahmenKorrektur(*this, {.leisten = [this] { return height() - inhalt_->height(); },
                                 .sicher = [this](const std::function<void()>& f) { return sicher(f); }});

@@ -65,6 +65,32 @@ TEST(Hauptfenstermaße, NiedrigerSchirmKürztDieHöheUndDieMindesthöhe) {
     EXPECT_EQ(groß.mindestgröße, QSize(1000, 782));
 }
 
+// Before show the frame is not known. A window that (nearly) fills the available height goes by
+// its frame's corner, so that the title bar lies on the screen before the frame is known; one
+// with room to spare keeps its place by the client area, as does every window whose frame is known.
+TEST(Hauptfenstermaße, UnbekannterRahmenAufNiedrigemSchirm) {
+    struct Fall {
+        const char* name;
+        QRect verfügbar;
+        QMargins rahmen;
+        bool amRahmen;
+    };
+    const Fall fälle[] = {
+        {"1366 x 768", QRect(0, 0, 1366, 768), QMargins(), true},
+        {"1280 x 720 mit Leiste", QRect(0, 0, 1280, 690), QMargins(), true},
+        {"knapp zu niedrig", QRect(0, 0, 1440, 782 + kRahmenReserve - 1), QMargins(), true},
+        {"gerade Platz genug", QRect(0, 0, 1440, 782 + kRahmenReserve), QMargins(), false},
+        {"1920 x 1080", QRect(0, 0, 1920, 1080), QMargins(), false},
+        {"1366 x 768, Rahmen bekannt", QRect(0, 0, 1366, 768), QMargins(1, 20, 1, 5), false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(BerechneHauptfenstermaße(f.verfügbar, f.rahmen, 82).amRahmen, f.amRahmen);
+    }
+    // The place at 1920 x 1080 is the one it always was.
+    EXPECT_EQ(BerechneHauptfenstermaße(QRect(0, 0, 1920, 1080), QMargins(), 82).geometrie, QRect(410, 149, 1100, 782));
+}
+
 // Once the window manager has framed the window, a window that reaches beyond the available area
 // with its frame moves and shrinks onto it; one that lies on it stays. The start geometries are
 // what the placement gave before show, with the frame counted as zero. The margins are in

@@ -1,19 +1,17 @@
 // The main window's placement once the window manager has framed it: the frame is handed in as
-// the platform would report it now, and the window's events after show are delivered by hand.
+// the platform would report it now, the clock is the test's, and no event of the window's is
+// delivered by hand: the correction looks by itself.
 #include "mainwindow/rahmen_korrektur.h"
 #include "support/gui/gui_hilfe.h"
 
-#include <QCoreApplication>
-#include <QExposeEvent>
-#include <QFocusEvent>
-#include <QMoveEvent>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +27,19 @@ const QRect kLaptop(0, 32, 1366, 736);
 const QRect kLaptopOhneRahmen(133, 32, 1100, 736);
 const QRect kLaptopMitRahmen(133, 52, 1100, 711);
 
+// Records every geometry the widget takes, one after the other.
+class Verlauf : public QObject {
+public:
+    explicit Verlauf(QWidget& w) : w_(w), geometrien{w.geometry()} { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w_.geometry() != geometrien.back())
+            geometrien.push_back(w_.geometry());
+        return false;
+    }
+    QWidget& w_;
+    std::vector<QRect> geometrien;
+};
+
 class HauptfensterRahmen : public ::testing::Test {
 protected:
     void SetUp() override { GuiApp(); }
@@ -42,11 +53,15 @@ protected:
         RahmenKorrektur::Quellen quellen;
         quellen.leisten = [] { return 82; };
         quellen.rahmen = [this] {
-            ++abfragen;
             if (rahmenFehlt) throw std::runtime_error("kein Rahmen");
             return rahmen;
         };
         quellen.verfügbar = [verfügbar] { return verfügbar; };
+        if (gemeldet) quellen.gemeldet = [this] { return *gemeldet; };
+        quellen.uhr = [this] {
+            ++blicke;
+            return jetzt;
+        };
         quellen.sicher = [this](const std::function<void()>& f) {
             try {
                 f();
@@ -60,132 +75,135 @@ protected:
         fenster->show();
         ASSERT_TRUE(WarteBis([&] { return fenster->windowHandle() && fenster->windowHandle()->isExposed(); }));
         ASSERT_EQ(fenster->geometry(), geometrie);
+        verlauf = std::make_unique<Verlauf>(*fenster);
     }
 
-    // Delivers one event of the kind as the platform would, to the widget or its window.
-    void liefere(QEvent::Type art) {
-        QWindow* handle = fenster->windowHandle();
-        switch (art) {
-        case QEvent::Expose: {
-            QExposeEvent e{QRegion(QRect(QPoint(), fenster->size()))};
-            QCoreApplication::sendEvent(handle, &e);
-            break;
-        }
-        case QEvent::FocusIn: {
-            QFocusEvent e(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-            QCoreApplication::sendEvent(handle, &e);
-            break;
-        }
-        case QEvent::Move: {
-            QMoveEvent e(fenster->pos(), fenster->pos());
-            QCoreApplication::sendEvent(fenster.get(), &e);
-            break;
-        }
-        case QEvent::Resize: {
-            QResizeEvent e(fenster->size(), fenster->size());
-            QCoreApplication::sendEvent(fenster.get(), &e);
-            break;
-        }
-        default: {
-            QEvent e(art);
-            QCoreApplication::sendEvent(fenster.get(), &e);
-            break;
-        }
-        }
+    // Lets the clock stand at `ms` later and waits until the correction has looked at that time.
+    void späterUmUndBlick(qint64 ms = 0) {
+        jetzt += ms;
+        const int bisher = blicke;
+        ASSERT_TRUE(WarteBis([&] { return blicke > bisher || korrektur.isNull(); }));
     }
-    // Every kind, with the geometry after each; the geometries that followed one another.
-    std::vector<QRect> liefereAlle() {
-        std::vector<QRect> verlauf{fenster->geometry()};
-        for (QEvent::Type art : kArten) {
-            liefere(art);
-            QCoreApplication::processEvents();
-            if (fenster->geometry() != verlauf.back()) verlauf.push_back(fenster->geometry());
-        }
-        return verlauf;
-    }
-
-    static constexpr QEvent::Type kArten[] = {QEvent::Expose, QEvent::FocusIn, QEvent::Move, QEvent::Resize,
-                                               QEvent::WindowActivate};
 
     QMargins rahmen;
     bool rahmenFehlt = false;
-    int abfragen = 0;
+    std::optional<QRect> gemeldet;
+    qint64 jetzt = 0;
+    int blicke = 0;
     int fehler = 0;
     std::unique_ptr<QWidget> fenster;
+    std::unique_ptr<Verlauf> verlauf;
     QPointer<RahmenKorrektur> korrektur;
 };
 
-// Without a frame nothing moves however many events come; the first event after the frame is
-// known moves the window onto the screen, and the correction is gone: a window put back where it
-// was before stays there.
-TEST_F(HauptfensterRahmen, KorrigiertEinmalUndErstMitBekanntemRahmen) {
+// While the window manager frames the window the platform reports a frame window not yet sized
+// (negative margins), then one sized but not yet moved: neither is acted on. The true frame,
+// once it has stood unchanged for a while, gives one correction, without any event of the
+// window's to bring it; then the correction is gone.
+TEST_F(HauptfensterRahmen, TrautNurEinemRahmenDerStehenbleibt) {
     öffne(kLaptopOhneRahmen, kLaptop);
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{kLaptopOhneRahmen});
-    EXPECT_GT(abfragen, 0);
+    rahmen = QMargins(0, 0, -1099, -735);
+    späterUmUndBlick();
+    späterUmUndBlick(RahmenKorrektur::kRuhe * 2);
+    rahmen = QMargins(0, 0, 2, 25);
+    späterUmUndBlick();
+    späterUmUndBlick(RahmenKorrektur::kRuhe - 1);
+    rahmen = kTitelleiste;
+    späterUmUndBlick();
+    späterUmUndBlick(RahmenKorrektur::kRuhe - 1);
+    EXPECT_EQ(verlauf->geometrien, std::vector<QRect>{kLaptopOhneRahmen});
     EXPECT_FALSE(korrektur.isNull());
 
-    rahmen = kTitelleiste;
-    EXPECT_EQ(liefereAlle(), (std::vector<QRect>{kLaptopOhneRahmen, kLaptopMitRahmen}));
+    jetzt += 1;
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
     EXPECT_EQ(fenster->minimumSize(), QSize(1000, 711));
+    // The platform reports what was asked: the correction is done.
     ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(verlauf->geometrien, (std::vector<QRect>{kLaptopOhneRahmen, kLaptopMitRahmen}));
 
     fenster->setGeometry(kLaptopOhneRahmen);
     ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopOhneRahmen; }));
-    const int bisher = abfragen;
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{kLaptopOhneRahmen});
-    EXPECT_EQ(abfragen, bisher);
+    Warte(5 * RahmenKorrektur::kBlickAbstand);
+    EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
 }
 
-// The frame may come with any of the events that follow the framing; each of them alone brings
-// the correction, at once.
-TEST_F(HauptfensterRahmen, JedesEreignisNachDemRahmenBringtDieKorrektur) {
-    for (QEvent::Type art : kArten) {
-        SCOPED_TRACE(art);
-        rahmen = QMargins();
+// A frame that never comes, or never one that can be a frame: the window stays as it is and the
+// correction ends after its time.
+TEST_F(HauptfensterRahmen, OhneRahmenEndetDieKorrekturUndDasFensterBleibt) {
+    for (const QMargins& r : {QMargins(), QMargins(0, 0, -1099, -735), QMargins(0, 0, 0, 900)}) {
+        SCOPED_TRACE(testing::Message() << r.left() << " " << r.top() << " " << r.right() << " " << r.bottom());
+        jetzt = 0;
+        rahmen = r;
         öffne(kLaptopOhneRahmen, kLaptop);
-        rahmen = kTitelleiste;
-        liefere(art);
-        EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
-        EXPECT_EQ(fenster->minimumSize(), QSize(1000, 711));
+        späterUmUndBlick();
+        späterUmUndBlick(RahmenKorrektur::kFrist - 1);
+        EXPECT_FALSE(korrektur.isNull());
+        jetzt += 1;
+        ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+        EXPECT_EQ(verlauf->geometrien, std::vector<QRect>{kLaptopOhneRahmen});
+        EXPECT_EQ(fenster->minimumSize(), QSize(1000, 736));
     }
 }
 
 // A window that lies on the screen with its frame stays as it is, and the correction is gone
-// once it has seen the frame: a later move beyond the screen is the user's.
+// once it has trusted the frame: a later move beyond the screen is the user's.
 TEST_F(HauptfensterRahmen, EinFensterDasPasstBleibt) {
     const QRect fullHd(0, 0, 1920, 1080);
     const QRect mittig(410, 149, 1100, 782);
     rahmen = kTitelleiste;
     öffne(mittig, fullHd);
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{mittig});
-    EXPECT_EQ(fenster->minimumSize(), QSize(1000, 782));
+    späterUmUndBlick();
+    jetzt += RahmenKorrektur::kRuhe;
     ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
-
-    const QRect verschoben(1000, 500, 1100, 782);
-    fenster->setGeometry(verschoben);
-    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == verschoben; }));
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{verschoben});
+    EXPECT_EQ(verlauf->geometrien, std::vector<QRect>{mittig});
+    EXPECT_EQ(fenster->minimumSize(), QSize(1000, 782));
 }
 
-// A window given another size before the frame is known (by the program or the user) keeps it.
-TEST_F(HauptfensterRahmen, EineNeueGrößeVorDemRahmenBleibt) {
-    öffne(kLaptopOhneRahmen, kLaptop);
-    const QRect neu(133, 32, 1100, 900);
-    fenster->setGeometry(neu);
-    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == neu; }));
+// A window given another size since it was placed keeps it: before the frame came, and after it
+// came but before it stood long enough (a tiling window manager sizes the window as it frames it).
+TEST_F(HauptfensterRahmen, EineNeueGrößeBleibt) {
+    const QRect kachel(2, 50, 1362, 740);
+    for (const bool rahmenZuerst : {false, true}) {
+        SCOPED_TRACE(rahmenZuerst);
+        jetzt = 0;
+        rahmen = rahmenZuerst ? QMargins(2, 18, 2, 2) : QMargins();
+        öffne(kLaptopOhneRahmen, kLaptop);
+        späterUmUndBlick();
+        fenster->setGeometry(kachel);
+        ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kachel; }));
+        rahmen = QMargins(2, 18, 2, 2);
+        späterUmUndBlick();
+        jetzt += RahmenKorrektur::kRuhe;
+        ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+        EXPECT_EQ(fenster->geometry(), kachel);
+    }
+}
+
+// A window manager that keeps the window where it was and reports nothing new: the window does
+// not believe the geometry it asked for but takes the one it has, so that all of it is drawn.
+TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
+    gemeldet = kLaptopOhneRahmen;
     rahmen = kTitelleiste;
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{neu});
-    EXPECT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    öffne(kLaptopOhneRahmen, kLaptop);
+    späterUmUndBlick();
+    jetzt += RahmenKorrektur::kRuhe;
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    späterUmUndBlick(RahmenKorrektur::kAntwortFrist - 1);
+    EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
+    jetzt += 1;
+    ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
 }
 
 // A failure while the frame is read goes to the window's catch boundary once; the correction
-// then ends instead of failing with every event.
+// then ends instead of failing with every look.
 TEST_F(HauptfensterRahmen, EinFehlerEndetAnDerFehlergrenze) {
     rahmenFehlt = true;
     öffne(kLaptopOhneRahmen, kLaptop);
-    EXPECT_EQ(liefereAlle(), std::vector<QRect>{kLaptopOhneRahmen});
+    ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    Warte(5 * RahmenKorrektur::kBlickAbstand);
     EXPECT_EQ(fehler, 1);
-    EXPECT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(verlauf->geometrien, std::vector<QRect>{kLaptopOhneRahmen});
 }
 
 }  // namespace
