@@ -75,14 +75,11 @@ QString DialogFilter() {
     return QStringLiteral("Stavor-Fachwerkdatei (*.stvr)");
 }
 
-// The save dialog; with the default suffix Qt adds ".stvr" to a bare name and asks about
-// replacing that file itself. Empty when cancelled.
+// The save dialog. It gets no default suffix: a native dialog asks about replacing the name
+// typed, and Qt would add the ending only after that; the caller adds it and asks itself.
+// Empty when cancelled.
 QString SpeicherPfadAusDialog(QWidget* eltern) {
-    QFileDialog d(eltern, QString(), QStringLiteral("struktur.stvr"), DialogFilter());
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("stvr"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().constFirst();
+    return QFileDialog::getSaveFileName(eltern, QString(), QStringLiteral("struktur.stvr"), DialogFilter());
 }
 
 // Replaces the whole text; nothing of the former styles carries over to the new text (Qt

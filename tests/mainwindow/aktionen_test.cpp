@@ -292,25 +292,45 @@ TEST_F(AktionenTest, EineVorhandeneStvrDateiWirdNurNachJaErsetzt) {
     EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
 }
 
-TEST_F(AktionenTest, DerSpeicherdialogHängtDieEndungSelbstAn) {
+// Through the real dialog: the name typed without ending is saved with it, and an existing file
+// of that name is replaced only after the question (the dialog asked about the name typed).
+TEST_F(AktionenTest, DerSpeicherdialogGibtDenNamenDerMitEndungGespeichertWird) {
     baueDreieck();
-    QString endung;
     QStringList filter;
-    QTimer::singleShot(0, [&] {
-        WarteBis([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        endung = d->defaultSuffix();
-        filter = d->nameFilters();
-        d->setDirectory(ordner.path());
-        d->selectFile(QStringLiteral("tri"));
-        static_cast<QDialog*>(d)->accept();  // public in QDialog
-    });
-    leiste().ToolItemSpeichern->trigger();
-    EXPECT_EQ(endung, QStringLiteral("stvr"));
+    const auto tippeTri = [&] {
+        QTimer::singleShot(0, [&] {
+            WarteBis([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            filter = d->nameFilters();
+            d->setDirectory(ordner.path());
+            d->selectFile(QStringLiteral("tri"));
+            static_cast<QDialog*>(d)->accept();  // public in QDialog
+        });
+        leiste().ToolItemSpeichern->trigger();
+    };
+    tippeTri();
     EXPECT_EQ(filter, QStringList{QStringLiteral("Stavor-Fachwerkdatei (*.stvr)")});
-    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("tri.stvr"))));
+    const QString ziel = ordner.filePath(QStringLiteral("tri.stvr"));
+    ASSERT_TRUE(QFile::exists(ziel));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("tri"))));
+    EXPECT_TRUE(dialog.fragen().isEmpty());
     EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Export erfolgreich abgeschlossen.")});
+
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alter Inhalt");
+    }
+    dialog.leeren();
+    dialog.antworteNein();
+    tippeTri();
+    EXPECT_EQ(dialog.fragen(),
+              QStringList{QStringLiteral("Die Datei „tri.stvr“ existiert bereits. Möchten Sie sie ersetzen?")});
+    EXPECT_TRUE(dialog.meldungen().isEmpty());
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alter Inhalt"));
 }
 
 TEST_F(AktionenTest, EinÜbergebenesDokumentLandetImFenster) {
