@@ -141,6 +141,11 @@ void RahmenKorrektur::prüfeAntwort(qint64 jetzt) {
         beende();
         return;
     }
+    // Set anew since by the program or the user, before any answer came: that stands.
+    if (fenster_.geometry() != bitte_->erbeten) {
+        beende();
+        return;
+    }
     if (jetzt - bitte_->wann < kAntwortFrist) return;
     // The window manager kept the window as it was and said nothing new (a tiling one does):
     // the window takes the geometry it has, so that all of it is drawn.

@@ -195,6 +195,23 @@ TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
     EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
 }
 
+// A geometry the program or the user sets while the correction waits for the window manager's
+// answer stands.
+TEST_F(HauptfensterRahmen, EineNeueGrößeWährendDerAntwortBleibt) {
+    gemeldet = kLaptopOhneRahmen;
+    rahmen = kTitelleiste;
+    öffne(kLaptopOhneRahmen, kLaptop);
+    späterUmUndBlick();
+    jetzt += RahmenKorrektur::kRuhe;
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    const QRect neu(100, 40, 1200, 720);
+    fenster->setGeometry(neu);
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == neu; }));
+    jetzt += RahmenKorrektur::kAntwortFrist;
+    ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(fenster->geometry(), neu);
+}
+
 // A failure while the frame is read goes to the window's catch boundary once; the correction
 // then ends instead of failing with every look.
 TEST_F(HauptfensterRahmen, EinFehlerEndetAnDerFehlergrenze) {
