@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StrukturdateiName, AppendsTheEndingUnlessTheNameEndsInItInAnyCase) {
+TEST(StrukturdateiName, EndungWirdAngehängtAußerSieStehtSchonDaInBeliebigerSchreibung) {
     struct Fall {
         const char* pfad;
         const char* erwartet;

@@ -85,6 +85,16 @@ protected:
         ASSERT_TRUE(WarteBis([&] { return blicke > bisher || korrektur.isNull(); }));
     }
 
+    // The frame stands and the window is corrected; the window manager reports nothing after.
+    void korrigiertOhneAntwort() {
+        gemeldet = kLaptopOhneRahmen;
+        rahmen = kTitelleiste;
+        öffne(kLaptopOhneRahmen, kLaptop);
+        späterUmUndBlick();
+        jetzt += RahmenKorrektur::kRuhe;
+        ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    }
+
     QMargins rahmen;
     bool rahmenFehlt = false;
     std::optional<QRect> gemeldet;
@@ -182,12 +192,7 @@ TEST_F(HauptfensterRahmen, EineNeueGrößeBleibt) {
 // A window manager that keeps the window where it was and reports nothing new: the window does
 // not believe the geometry it asked for but takes the one it has, so that all of it is drawn.
 TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
-    gemeldet = kLaptopOhneRahmen;
-    rahmen = kTitelleiste;
-    öffne(kLaptopOhneRahmen, kLaptop);
-    späterUmUndBlick();
-    jetzt += RahmenKorrektur::kRuhe;
-    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    ASSERT_NO_FATAL_FAILURE(korrigiertOhneAntwort());
     späterUmUndBlick(RahmenKorrektur::kAntwortFrist - 1);
     EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
     jetzt += 1;
@@ -198,12 +203,7 @@ TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
 // A geometry the program or the user sets while the correction waits for the window manager's
 // answer stands.
 TEST_F(HauptfensterRahmen, EineNeueGrößeWährendDerAntwortBleibt) {
-    gemeldet = kLaptopOhneRahmen;
-    rahmen = kTitelleiste;
-    öffne(kLaptopOhneRahmen, kLaptop);
-    späterUmUndBlick();
-    jetzt += RahmenKorrektur::kRuhe;
-    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    ASSERT_NO_FATAL_FAILURE(korrigiertOhneAntwort());
     const QRect neu(100, 40, 1200, 720);
     fenster->setGeometry(neu);
     ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == neu; }));
