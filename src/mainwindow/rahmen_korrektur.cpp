@@ -106,10 +106,6 @@ void RahmenKorrektur::blicke() {
 }
 
 void RahmenKorrektur::prüfe(qint64 jetzt) {
-    if (fenster_.size() != größe_) {
-        beende();  // sized anew since it was placed: that size stands
-        return;
-    }
     const Blick blick{q_.rahmen(), fenster_.geometry()};
     if (!KannRahmenSein(blick.rahmen, blick.geometrie)) {
         letzter_.reset();
@@ -121,6 +117,12 @@ void RahmenKorrektur::prüfe(qint64 jetzt) {
         return;
     }
     if (jetzt - seit_ < kRuhe) return;  // the window manager may still be framing it
+    // Sized anew since it was placed (a window manager that sizes windows itself, the program or
+    // the user): that size stands. Asked only now, as a window manager may change it on the way.
+    if (blick.geometrie.size() != größe_) {
+        beende();
+        return;
+    }
 
     const auto maße = KorrigiereHauptfenstermaße(blick.geometrie, blick.rahmen, q_.verfügbar(),
                                                  q_.leisten ? q_.leisten() : 0);

@@ -267,7 +267,12 @@ void Stavora::setzeFenstermaße() {
     const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
     setMinimumSize(maße.mindestgröße);
     setGeometry(maße.geometrie);
-    if (maße.amRahmen && windowHandle()) windowHandle()->setFramePosition(maße.geometrie.topLeft());
+    // A hidden widget leaves its platform window as it was made; the window manager would first
+    // see that size, and a frame position set on it would be dropped at show.
+    if (QWindow* handle = windowHandle()) {
+        handle->setGeometry(maße.geometrie);
+        if (maße.amRahmen) handle->setFramePosition(maße.geometrie.topLeft());
+    }
     // The window manager's frame becomes known only once it has framed the shown window.
     new RahmenKorrektur(*this, {.leisten = [this] { return height() - inhalt_->height(); },
                                 .sicher = [this](const std::function<void()>& f) { return sicher(f); }});
