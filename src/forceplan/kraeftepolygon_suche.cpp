@@ -84,7 +84,12 @@ Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& 
     e.laufNummer = auftrag.laufNummer;
     e.knotenID = auftrag.knotenID;
 
-    steuerung.Stoppen.store(false);
+    // Each run has a control of its own, so a stop request found here was made for this run
+    // (it was overtaken before its thread got going): it holds, and nothing is tried.
+    if (steuerung.Stoppen.load()) {
+        e.gestoppt = true;
+        return e;
+    }
     steuerung.AnzahlGefundeneLösungen.store(0);
     steuerung.AnzahlVersuchteReihenfolgen.store(0);
     steuerung.AnzahlReihenfolgen.store(0);

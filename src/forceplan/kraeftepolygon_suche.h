@@ -17,7 +17,8 @@ inline constexpr qint64 kPermutationsVersuche = 10000;
 // solution cap or on a stop request (checked at every step of every loop); either way the
 // solutions found so far are filtered (while NurMaxWinkelLösungen) and ranked. An error
 // inside the search ends it the same way and is reported in `fehler`; nothing is thrown.
-// The stop request is cleared when the search starts.
+// A stop request made before the search begins holds: it returns at once, stopped, having
+// tried nothing and reported no progress.
 Kraftsimulationsergebnis SimuliereAllesOptimiert(const Kraftsimulationsauftrag& auftrag, Suchsteuerung& steuerung,
                                                  const Zufallsquelle& zufall);
 

@@ -345,14 +345,23 @@ TEST(KraeftepolygonSuche, StoppWaehrendDerReihenfolgenEndetOhneVersuch) {
     EXPECT_FALSE(steuerung.stand().PermutationLäuft);
 }
 
-TEST(KraeftepolygonSuche, AlterStoppwunschWirdBeimStartVergessen) {
+// A run overtaken before its thread got going is stopped before the search begins: the
+// request holds, so the search neither tries an order nor reports to the window.
+TEST(KraeftepolygonSuche, StoppVorDemBeginnHaelt) {
     Testknoten t;
     DreiPfeile(t);
     Suchsteuerung steuerung;
+    int meldungen = 0;
+    steuerung.meldeFortschritt = [&](const Suchstand&) { ++meldungen; };
     steuerung.stoppe();
-    const auto e = FühreKraftsimulationAus(t.auftrag(), steuerung, ZufallsquelleMitStartwert(5));
-    EXPECT_FALSE(e.gestoppt);
-    EXPECT_EQ(e.Lösungen.size(), 2u);
+    const auto e = SimuliereAllesOptimiert(t.auftrag(), steuerung, ZufallsquelleMitStartwert(5));
+    EXPECT_TRUE(e.gestoppt);
+    EXPECT_TRUE(e.Lösungen.empty());
+    EXPECT_EQ(e.AnzahlReihenfolgen, 0);
+    EXPECT_EQ(e.AnzahlVersuchteReihenfolgen, 0);
+    EXPECT_EQ(steuerung.stand().AnzahlVersuchteReihenfolgen, 0);
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_TRUE(steuerung.Stoppen.load());
 }
 
 TEST(KraeftepolygonSuche, StoppGreiftSofortAuchOhneLoesung) {
@@ -371,8 +380,8 @@ TEST(KraeftepolygonSuche, StoppGreiftSofortAuchOhneLoesung) {
     });
     clockid_t uhrDesArbeiters{};
     const bool uhrDa = pthread_getcpuclockid(arbeiter.native_handle(), &uhrDesArbeiters) == 0;
-    // Wait until the mask loops run, then stop. Picking the random orders comes first and takes
-    // many seconds on a loaded machine with sanitizers; a stop before the worker starts is forgotten.
+    // Wait until the mask loops run, then stop: it is the stop inside them that is meant here.
+    // Picking the random orders comes first and takes many seconds on a loaded machine with sanitizers.
     const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (steuerung.stand().AnzahlVersuchteReihenfolgen < 1 && std::chrono::steady_clock::now() < bis)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -83,12 +83,6 @@ void Tippe(QWidget* ziel, const QString& zeichen) {
     }
 }
 
-// The threads of this process as the kernel lists them: a worker that ended is gone from here
-// at once, whether or not anyone waited for it yet.
-int AnzahlFäden() {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
 // One notch of the wheel over a widget; towards the user when nachUnten.
 void Rad(QWidget* ziel, bool nachUnten) {
     const QPointF pos(5, 5);
@@ -564,15 +558,14 @@ TEST_F(KraefteplanTest, HauptfensterÖffnetDenKräfteplanModalFürDenGewähltenK
 TEST_F(KraefteplanTest, ErgebnisEinesÜberholtenLaufsKommtNichtAn) {
     DreiPfeile(t);
     KräftePlan& f = fenster(0);
-    const int fädenVorher = AnzahlFäden();
     f.SimulationsThread_Run();
     // The first run has found its solutions when the user picks another node; its result,
     // still on its way, must not show up for the new node. No event is handled until then,
     // so the result posted before the worker ended still waits in the queue.
     QElapsedTimer uhr;
     uhr.start();
-    while (AnzahlFäden() > fädenVorher && uhr.elapsed() < kZustandsFrist) QThread::msleep(5);
-    ASSERT_LE(AnzahlFäden(), fädenVorher) << "der erste Lauf endet";
+    while (f.ArbeitendeSuchläufe() > 0 && uhr.elapsed() < kZustandsFrist) QThread::msleep(5);
+    ASSERT_EQ(f.ArbeitendeSuchläufe(), 0) << "der erste Lauf endet";
     f.selectedID = 1;  // the far end of one bar: a single arrow, no polygon
     f.StarteSucheNeu();
     ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
@@ -590,4 +583,31 @@ TEST_F(KraefteplanTest, ErgebnisEinesÜberholtenLaufsKommtNichtAn) {
     ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
     EXPECT_FALSE(f.Lösungen.empty());
     EXPECT_EQ(knopf(), QStringLiteral("Nächste Lösung (1/") + QString::number(f.Lösungen.size()) + QStringLiteral(")"));
+}
+
+// Opening starts a run and filling the node selector restarts it at once, often before the
+// first run's thread has begun its search. That run's stop must hold: while the window shows
+// a running search exactly one search works, and after "Stop" none does.
+TEST_F(KraefteplanTest, NurDieGezeigteSucheArbeitetUndStopBeendetSie) {
+    // Twenty bars out of balance: about a million sign masks per order and no solution, so no
+    // search can end by itself within the test.
+    t.last(10.0, 90.0);
+    for (int i = 0; i < 20; ++i) t.stab(i * 17.0 + 3.0, 1.0 + 0.01 * i);
+    KräftePlan& f = fenster(0);
+    f.show();
+    ASSERT_TRUE(WarteBisFreigelegt(f));
+    ASSERT_TRUE(WarteBis([&] { return f.PopupMenu1()->count() > 0; })) << "Aktivierung startet die Suche";
+    ASSERT_TRUE(f.SimulationsThreadLäuft());
+    const qint64 gezeigt = f.aktuellerLauf();
+    EXPECT_GT(gezeigt, 1) << "die Knotenwahl hat den ersten Lauf neu gestartet";
+    ASSERT_TRUE(WarteBis([&] { return f.ArbeitendeSuchläufe() == 1; })) << "der überholte Lauf endet";
+    EXPECT_EQ(f.aktuellerLauf(), gezeigt);
+    EXPECT_FALSE(f.SimulationBeendet);
+    EXPECT_EQ(knopf(), QStringLiteral("Stop"));
+
+    f.Button1()->click();
+    ASSERT_TRUE(WarteBis([&] { return f.ArbeitendeSuchläufe() == 0; })) << "Stop beendet die Suche";
+    ASSERT_TRUE(WarteBis([&] { return f.SimulationBeendet; }));
+    EXPECT_FALSE(f.SimulationsThreadLäuft());
+    EXPECT_EQ(dialog.meldungen(), QStringList{QStringLiteral("Es konnte keine gültige Lösung gefunden werden.")});
 }

@@ -505,6 +505,13 @@ void KräftePlan::SimulationsThread_Kill() {
     aktiverLauf_ = -1;
 }
 
+int KräftePlan::ArbeitendeSuchläufe() const {
+    int n = 0;
+    for (const auto& l : läufe_)
+        if (l->faden && !l->faden->isFinished()) ++n;
+    return n;
+}
+
 void KräftePlan::StarteSucheNeu() {
     SimulationsThread_Kill();
     SimulationsThread_Run();

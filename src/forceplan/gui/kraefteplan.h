@@ -129,6 +129,8 @@ public:
     void StarteSucheNeu();  // stop, then start
     bool SimulationsThreadLäuft() const { return aktiverLauf_ >= 0; }
     qint64 aktuellerLauf() const { return aktiverLauf_; }
+    // Runs whose thread still works: the one on show and overtaken ones that have not ended yet.
+    int ArbeitendeSuchläufe() const;
     // Where each run takes its random numbers from; tests make runs repeatable.
     std::function<Zufallsquelle()> neueZufallsquelle;
 
