@@ -1,6 +1,7 @@
 #include "mainwindow/komponenten.h"
 
 #include "drawing/komponenten_zellen.h"
+#include "widgets/eigene_farben.h"
 #include "widgets/fehlergrenze.h"
 #include "model/komponenten_liste.h"
 #include "model/komponenten_loeschen.h"
@@ -37,11 +38,8 @@ public:
         if (liste_->ZelltypVon(index.column()) != KomponentenListeSteuerung::Zelltyp::Textfeld) return nullptr;
         auto* editor = new QLineEdit(eltern);
         editor->setFrame(false);
-        // The editor keeps the colour of the name box it covers.
-        QPalette farben = editor->palette();
-        farben.setColor(QPalette::Base, kKomponentenNamensfeld);
-        farben.setColor(QPalette::Text, Qt::black);
-        editor->setPalette(farben);
+        // The editor keeps the colour of the name box it covers, and the text colour with it.
+        SetzeEigeneFarben(*editor, kKomponentenNamensfeld);
         const QPersistentModelIndex zelle(index);
         QObject::connect(editor, &QLineEdit::textChanged, editor, [this, zelle](const QString& text) {
             if (zelle.isValid()) liste_->MeldeTextÄnderung(zelle.row(), zelle.column(), text);
@@ -103,6 +101,10 @@ public:
         p->restore();
         if (!inhalt) {
             o.backgroundBrush = QBrush();
+            // The row and the name box carry the program's light colours, so the text on them
+            // takes the light theme's, not the desktop's (light under a dark theme). The
+            // selected row keeps the desktop's marking with its text colour.
+            if (liste_->PaintCellBackground) o.palette.setColor(QPalette::Text, kEigeneSchrift);
             stil->drawControl(QStyle::CE_ItemViewItem, &o, p, widget);
         }
     }

@@ -25,6 +25,7 @@
 #include "text/text_ohne_tags.h"
 #include "text/textformatierung.h"
 #include "widgets/ankerflaeche.h"
+#include "widgets/eigene_farben.h"
 #include "widgets/fehlergrenze.h"
 #include "widgets/text_layout_in_scheiben.h"
 #include "widgets/text_auslegen.h"
@@ -62,10 +63,7 @@ QTextEdit* neueTextArea(QWidget* eltern) {
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setLineWrapMode(QTextEdit::WidgetWidth);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    t->setPalette(pal);
+    SetzeEigeneFarben(*t, Qt::white);
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "forceplan/suchsteuerung.h"
 #include "widgets/ankerflaeche.h"
 #include "widgets/beschriftungsbreite.h"
+#include "widgets/eigene_farben.h"
 #include "widgets/fehlergrenze.h"
 #include "widgets/fenster_dialog.h"
 #include "model/stavora_modell.h"
@@ -36,16 +37,9 @@ namespace {
 
 const QString kKeineLösung = QStringLiteral("Es konnte keine gültige Lösung gefunden werden.");
 
-void SchwarzeSchrift(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    w->setPalette(p);
-}
-
+// On the window's background, which the desktop colours: the desktop's text colour too.
 QLabel* NeuesLabel(const QString& text, QWidget* eltern) {
     auto* l = new QLabel(eltern);
-    SchwarzeSchrift(l);
     l->setText(text);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     return l;
@@ -168,12 +162,7 @@ void KräftePlan::baueSteuerelemente() {
 
     textField1_ = new QLineEdit(groupBox1_);
     textField1_->setObjectName(QStringLiteral("TextField1"));
-    {
-        QPalette p = textField1_->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        textField1_->setPalette(p);
-    }
+    SetzeEigeneFarben(*textField1_, Qt::white);
     textField1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     textField1_->setFrame(true);
     textField1_->setText(QStringLiteral("60"));
