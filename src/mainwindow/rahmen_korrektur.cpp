@@ -131,7 +131,7 @@ void RahmenKorrektur::prüfe(qint64 jetzt) {
         return;
     }
     bitte_ = Bitte{maße->geometrie, q_.gemeldet(), jetzt};
-    // The lower minimum first: the old one would hold the window at its height.
+    // The lower minimum first: the old one would hold the window at its size.
     fenster_.setMinimumSize(maße->mindestgröße);
     fenster_.setGeometry(maße->geometrie);
 }

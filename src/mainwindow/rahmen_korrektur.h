@@ -15,8 +15,8 @@ class QWidget;
 class QWindow;
 
 // Places the main window once more when the window manager has framed it. The placement before
-// show does not know the frame, so on a low screen the lower border (and, placed by the client
-// area, the title bar) may lie beyond it.
+// show does not know the frame, so on a low or narrow screen the lower or right border (and,
+// placed by the client area, the title bar) may lie beyond it.
 //
 // While the window manager frames the window, the platform reports frames that are not the
 // frame: an unsized frame window (negative margins), a frame sized but not yet moved. X11 sends

@@ -251,7 +251,7 @@ void Stavora::erstelleSteuerelemente() {
 }
 
 // The content area (canvas, bar, text areas, list) gets its designed size below menu bar and
-// toolbar, as far as the screen's available height allows.
+// toolbar, as far as the screen's available width and height allow.
 void Stavora::setzeFenstermaße() {
     if (!isWindow()) return;
     // Menu bar and toolbar as the window's layout places them.
