@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
-Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmen, int leisten) {
+namespace {
+
+// The frame as the placement counts it (see BerechneHauptfenstermaße).
+QMargins GezählterRahmen(const QMargins& rahmen, double pixelVerhältnis) {
+    if (rahmen.isNull() || pixelVerhältnis == 1.0) return rahmen;
+    return rahmen + QMargins(1, 1, 1, 1);
+}
+
+}  // namespace
+
+Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmenGemeldet, int leisten,
+                                          double pixelVerhältnis) {
+    const QMargins rahmen = GezählterRahmen(rahmenGemeldet, pixelVerhältnis);
     const int rahmenHöhe = rahmen.top() + rahmen.bottom();
     const int rahmenBreite = rahmen.left() + rahmen.right();
     const int passtHoch = std::max(0, verfügbar.height() - rahmenHöhe);
@@ -21,10 +33,12 @@ Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMarg
 }
 
 std::optional<Hauptfenstermaße> KorrigiereHauptfenstermaße(const QRect& geometrie, const QMargins& rahmen,
-                                                           const QRect& verfügbar, int leisten) {
-    if (rahmen.isNull() || verfügbar.isEmpty() || verfügbar.contains(geometrie.marginsAdded(rahmen)))
+                                                           const QRect& verfügbar, int leisten,
+                                                           double pixelVerhältnis) {
+    if (rahmen.isNull() || verfügbar.isEmpty() ||
+        verfügbar.contains(geometrie.marginsAdded(GezählterRahmen(rahmen, pixelVerhältnis))))
         return std::nullopt;
-    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
+    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten, pixelVerhältnis);
     if (maße.geometrie == geometrie) return std::nullopt;
     return maße;
 }

@@ -27,11 +27,16 @@ inline constexpr int kRahmenReserve = 64;
 // (`leisten` pixels together), centred on the screen's available area. Where that area is too
 // narrow or too low for it, frame included, the window takes the available width or height, and
 // its minimum width or height shrinks to what fits, so the frame never reaches beyond the area.
-Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmen, int leisten);
+// At a device pixel ratio other than 1 the platform rounds the frame to device-independent
+// pixels and the window's place and size to device pixels; the frame then counts one pixel more
+// on each side, so that it stays on the area in device pixels too.
+Hauptfenstermaße BerechneHauptfenstermaße(const QRect& verfügbar, const QMargins& rahmen, int leisten,
+                                          double pixelVerhältnis = 1.0);
 
 // Before the window is shown the window manager's frame is not known and counts as zero. Once
 // the frame is known: where the window at `geometrie` goes so that it lies on the available area
 // with that frame, placed as BerechneHauptfenstermaße places it; nothing where the frame is still
 // zero or where the framed window lies on the area already.
 std::optional<Hauptfenstermaße> KorrigiereHauptfenstermaße(const QRect& geometrie, const QMargins& rahmen,
-                                                           const QRect& verfügbar, int leisten);
+                                                           const QRect& verfügbar, int leisten,
+                                                           double pixelVerhältnis = 1.0);

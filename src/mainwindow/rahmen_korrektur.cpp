@@ -37,6 +37,7 @@ RahmenKorrektur::RahmenKorrektur(QWidget& fenster, Quellen quellen)
         };
     }
     if (!q_.gemeldet) q_.gemeldet = [this] { return gemeldet_; };
+    if (!q_.pixelVerhältnis) q_.pixelVerhältnis = [this] { return fenster_.devicePixelRatioF(); };
     if (!q_.uhr) {
         steady_.start();
         q_.uhr = [this] { return steady_.elapsed(); };
@@ -125,7 +126,7 @@ void RahmenKorrektur::prüfe(qint64 jetzt) {
     }
 
     const auto maße = KorrigiereHauptfenstermaße(blick.geometrie, blick.rahmen, q_.verfügbar(),
-                                                 q_.leisten ? q_.leisten() : 0);
+                                                 q_.leisten ? q_.leisten() : 0, q_.pixelVerhältnis());
     if (!maße) {
         beende();
         return;

@@ -35,6 +35,7 @@ public:
         // requested geometry as granted at once; a window manager that keeps the old one
         // reports nothing new.
         std::function<QRect()> gemeldet = {};
+        std::function<double()> pixelVerhältnis = {};  // empty: the window's device pixel ratio
         std::function<qint64()> uhr = {};       // milliseconds; empty: a steady clock
         std::function<bool(const std::function<void()>&)> sicher = {};  // the window's catch boundary
     };

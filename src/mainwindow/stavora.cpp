@@ -264,7 +264,7 @@ void Stavora::setzeFenstermaße() {
     const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect verfügbar = screen() ? screen()->availableGeometry()
                                      : QRect(QPoint(0, 0), kHauptfensterInhalt + QSize(0, leisten));
-    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
+    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten, devicePixelRatioF());
     setMinimumSize(maße.mindestgröße);
     setGeometry(maße.geometrie);
     // A hidden widget leaves its platform window as it was made; the window manager would first

@@ -94,6 +94,37 @@ TEST(Hauptfenstermaße, SchmalerSchirmKürztDieBreiteUndDieMindestbreite) {
     EXPECT_EQ(knapp.mindestgröße, QSize(1000, 782));
 }
 
+// At a scale other than 1 the platform gives the frame in device-independent pixels, each side
+// rounded, and puts the window at its position and size rounded to device pixels. The frame, in
+// device pixels as the window manager draws it, stays on the screen: a frame of 1, 20, 1, 5 at
+// 150 % is 1, 13, 1, 3 rounded, and its lower border ended 1 pixel below 1080.
+TEST(Hauptfenstermaße, BeiSkalierungBleibtDerRahmenInGerätepixelnAufDemSchirm) {
+    const QMargins gerätRahmen(1, 20, 1, 5);
+    for (const double skala : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        for (const QSize gerät : {QSize(1920, 1080), QSize(1366, 768), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << skala << " " << gerät.width() << "x" << gerät.height());
+            const auto logisch = [skala](int gerätePixel) { return qRound(gerätePixel / skala); };
+            const auto geräte = [skala](int logischePixel) { return qRound(logischePixel * skala); };
+            const QRect verfügbar(0, 0, logisch(gerät.width()), logisch(gerät.height()));
+            const QMargins rahmen(logisch(gerätRahmen.left()), logisch(gerätRahmen.top()),
+                                  logisch(gerätRahmen.right()), logisch(gerätRahmen.bottom()));
+            const Hauptfenstermaße m = BerechneHauptfenstermaße(verfügbar, rahmen, 82, skala);
+            const QRect g = m.geometrie;
+            EXPECT_GE(geräte(g.x()) - gerätRahmen.left(), 0);
+            EXPECT_GE(geräte(g.y()) - gerätRahmen.top(), 0);
+            EXPECT_LE(geräte(g.x()) + geräte(g.width()) + gerätRahmen.right(), gerät.width());
+            EXPECT_LE(geräte(g.y()) + geräte(g.height()) + gerätRahmen.bottom(), gerät.height());
+            EXPECT_LE(m.mindestgröße.width(), g.width());
+            EXPECT_LE(m.mindestgröße.height(), g.height());
+            // Placed so, the window needs no correction once the frame is known.
+            EXPECT_FALSE(KorrigiereHauptfenstermaße(g, rahmen, verfügbar, 82, skala).has_value());
+        }
+    }
+    // At scale 1 the frame counts as it is.
+    EXPECT_EQ(BerechneHauptfenstermaße(QRect(0, 0, 1366, 768), gerätRahmen, 82, 1.0).geometrie,
+              QRect(133, 20, 1100, 743));
+}
+
 // Before show the frame is not known. A window that (nearly) fills the available width or height
 // goes by its frame's corner, so that the title bar lies on the screen before the frame is known;
 // one with room to spare keeps its place by the client area, as does every window whose frame is
