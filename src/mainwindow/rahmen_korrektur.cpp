@@ -149,9 +149,9 @@ void RahmenKorrektur::prüfeAntwort(qint64 jetzt) {
         beende();
         return;
     }
-    if (jetzt - bitte_->wann < kAntwortFrist) return;
-    // The window manager kept the window as it was and said nothing new (a tiling one does):
-    // the window takes the geometry it has, so that all of it is drawn.
+    if (jetzt - bitte_->wann < kAntwortFrist && jetzt - *gezeigt_ < kFrist) return;
+    // The window manager kept the window as it was and said nothing new (a tiling one does), or
+    // not in time: the window takes the geometry it has, so that all of it is drawn.
     if (fenster_.geometry() != gemeldet) fenster_.setGeometry(gemeldet);
     beende();
 }

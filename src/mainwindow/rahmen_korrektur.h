@@ -41,7 +41,8 @@ public:
     };
 
     // How often it looks, how long a report must stand, how long it waits for the window
-    // manager's answer to the correction, and when it ends in any case (from show).
+    // manager's answer to the correction, and when it ends in any case (from show; a wait for
+    // the answer ends then too).
     static constexpr int kBlickAbstand = 20;
     static constexpr qint64 kRuhe = 250;
     static constexpr qint64 kAntwortFrist = 1000;

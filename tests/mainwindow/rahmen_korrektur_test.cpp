@@ -232,6 +232,25 @@ TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
     EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
 }
 
+// A frame that stands only just before the correction's time is up: the wait for the window
+// manager's answer ends with that time too, and the window takes the geometry it has.
+TEST_F(HauptfensterRahmen, DieAntwortWirdNichtÜberDieFristHinausErwartet) {
+    gemeldet = kLaptopOhneRahmen;
+    öffne(kLaptopOhneRahmen, kLaptop);
+    späterUmUndBlick(RahmenKorrektur::kFrist - RahmenKorrektur::kRuhe - 100);
+    rahmen = kTitelleiste;
+    späterUmUndBlick();
+    jetzt += RahmenKorrektur::kRuhe;
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    ASSERT_LT(RahmenKorrektur::kFrist - jetzt, RahmenKorrektur::kAntwortFrist);
+    späterUmUndBlick(RahmenKorrektur::kFrist - jetzt - 1);
+    EXPECT_FALSE(korrektur.isNull());
+    EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
+    jetzt += 1;
+    ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
+}
+
 // A geometry the program or the user sets while the correction waits for the window manager's
 // answer stands.
 TEST_F(HauptfensterRahmen, EineNeueGrößeWährendDerAntwortBleibt) {
