@@ -37,6 +37,7 @@ RahmenKorrektur::RahmenKorrektur(QWidget& fenster, Quellen quellen)
         };
     }
     if (!q_.gemeldet) q_.gemeldet = [this] { return gemeldet_; };
+    if (!q_.pixelVerhältnis) q_.pixelVerhältnis = [this] { return fenster_.devicePixelRatioF(); };
     if (!q_.uhr) {
         steady_.start();
         q_.uhr = [this] { return steady_.elapsed(); };
@@ -125,13 +126,13 @@ void RahmenKorrektur::prüfe(qint64 jetzt) {
     }
 
     const auto maße = KorrigiereHauptfenstermaße(blick.geometrie, blick.rahmen, q_.verfügbar(),
-                                                 q_.leisten ? q_.leisten() : 0);
+                                                 q_.leisten ? q_.leisten() : 0, q_.pixelVerhältnis());
     if (!maße) {
         beende();
         return;
     }
     bitte_ = Bitte{maße->geometrie, q_.gemeldet(), jetzt};
-    // The lower minimum first: the old one would hold the window at its height.
+    // The lower minimum first: the old one would hold the window at its size.
     fenster_.setMinimumSize(maße->mindestgröße);
     fenster_.setGeometry(maße->geometrie);
 }
@@ -148,9 +149,9 @@ void RahmenKorrektur::prüfeAntwort(qint64 jetzt) {
         beende();
         return;
     }
-    if (jetzt - bitte_->wann < kAntwortFrist) return;
-    // The window manager kept the window as it was and said nothing new (a tiling one does):
-    // the window takes the geometry it has, so that all of it is drawn.
+    if (jetzt - bitte_->wann < kAntwortFrist && jetzt - *gezeigt_ < kFrist) return;
+    // The window manager kept the window as it was and said nothing new (a tiling one does), or
+    // not in time: the window takes the geometry it has, so that all of it is drawn.
     if (fenster_.geometry() != gemeldet) fenster_.setGeometry(gemeldet);
     beende();
 }

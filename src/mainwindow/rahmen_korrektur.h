@@ -15,8 +15,8 @@ class QWidget;
 class QWindow;
 
 // Places the main window once more when the window manager has framed it. The placement before
-// show does not know the frame, so on a low screen the lower border (and, placed by the client
-// area, the title bar) may lie beyond it.
+// show does not know the frame, so on a low or narrow screen the lower or right border (and,
+// placed by the client area, the title bar) may lie beyond it.
 //
 // While the window manager frames the window, the platform reports frames that are not the
 // frame: an unsized frame window (negative margins), a frame sized but not yet moved. X11 sends
@@ -35,12 +35,14 @@ public:
         // requested geometry as granted at once; a window manager that keeps the old one
         // reports nothing new.
         std::function<QRect()> gemeldet = {};
+        std::function<double()> pixelVerhältnis = {};  // empty: the window's device pixel ratio
         std::function<qint64()> uhr = {};       // milliseconds; empty: a steady clock
         std::function<bool(const std::function<void()>&)> sicher = {};  // the window's catch boundary
     };
 
     // How often it looks, how long a report must stand, how long it waits for the window
-    // manager's answer to the correction, and when it ends in any case (from show).
+    // manager's answer to the correction, and when it ends in any case (from show; a wait for
+    // the answer ends then too).
     static constexpr int kBlickAbstand = 20;
     static constexpr qint64 kRuhe = 250;
     static constexpr qint64 kAntwortFrist = 1000;

@@ -249,7 +249,7 @@ void Stavora::erstelleSteuerelemente() {
 }
 
 // The content area (canvas, bar, text areas, list) gets its designed size below menu bar and
-// toolbar, as far as the screen's available height allows.
+// toolbar, as far as the screen's available width and height allow.
 void Stavora::setzeFenstermaße() {
     if (!isWindow()) return;
     // Menu bar and toolbar as the window's layout places them.
@@ -262,7 +262,7 @@ void Stavora::setzeFenstermaße() {
     const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect verfügbar = screen() ? screen()->availableGeometry()
                                      : QRect(QPoint(0, 0), kHauptfensterInhalt + QSize(0, leisten));
-    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten);
+    const Hauptfenstermaße maße = BerechneHauptfenstermaße(verfügbar, rahmen, leisten, devicePixelRatioF());
     setMinimumSize(maße.mindestgröße);
     setGeometry(maße.geometrie);
     // A hidden widget leaves its platform window as it was made; the window manager would first

@@ -7,15 +7,19 @@
 #include "widgets/ankerflaeche.h"
 #include "drawing/zeichenflaeche.h"
 #include "drawing/zeichne_alles.h"
+#include "mainwindow/hauptfenster_masse.h"
 #include "mainwindow/leinwand.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -120,6 +124,74 @@ TEST_F(FensterTest, GrößerWerdenFolgtDenAnkern) {
     EXPECT_EQ(w->TextAreaNormal()->geometry(), w->TextAreaStyled()->geometry());
     EXPECT_EQ(w->Komponenten()->geometry(), liste.translated(200, 200));
     EXPECT_EQ(w->Vexa_Splitter1()->geometry(), bar.translated(0, 200).adjusted(0, 0, 200, 0));
+}
+
+// Narrower than designed, down to its minimum width and to the narrowest one the placement gives
+// (an 800 x 600 screen, a frame of 1 pixel at the sides): the canvas and the text areas give way,
+// the component list keeps its width, and its columns and scroll bar lie inside the window. The
+// toolbar buttons that no longer fit are reached through the toolbar's extension button.
+TEST_F(FensterTest, SchmalerBleibtDieListeImFenster) {
+    for (qint64 id = 0; id < 40; ++id) m().node[id] = KnotenDaten();
+    m().AktualisierenAlleElemente();
+    w->AktualisiereKomponentenListe();
+    const int leisten = w->height() - w->Inhalt()->height();
+    const QSize schmalste =
+        BerechneHauptfenstermaße(QRect(0, 0, 800, 600), QMargins(1, 20, 1, 5), leisten).mindestgröße;
+    ASSERT_EQ(schmalste.width(), 798);
+    KomponentenListe* liste = w->Komponenten();
+    CustomToolbar1* leiste = w->CustomToolbar11();
+    const auto imFenster = [&](const QWidget* teil) {
+        return w->rect().contains(QRect(teil->mapTo(w.get(), QPoint(0, 0)), teil->size()));
+    };
+    for (const int breite : {1000, schmalste.width()}) {
+        SCOPED_TRACE(breite);
+        w->setMinimumSize(schmalste);
+        w->resize(breite, schmalste.height());
+        ASSERT_TRUE(WarteBis([&] { return w->Inhalt()->width() == breite && liste->verticalScrollBar()->isVisible(); }));
+        const int unten = w->Inhalt()->height() - 272;
+        EXPECT_EQ(w->Canvas1()->width(), breite);
+        EXPECT_EQ(w->TextAreaStyled()->geometry(), QRect(0, unten, breite - 299, 272));
+        EXPECT_EQ(w->TextAreaNormal()->geometry(), QRect(0, unten, breite - 299, 272));
+        EXPECT_EQ(liste->geometry(), QRect(breite - 299, unten, 299, 272));
+        EXPECT_TRUE(imFenster(liste));
+        EXPECT_TRUE(imFenster(liste->viewport()));
+        EXPECT_TRUE(imFenster(liste->verticalScrollBar()));
+        // ID, name and delete column side by side inside the list's view.
+        ASSERT_EQ(liste->columnCount(), 3);
+        QHeaderView* kopf = liste->header();
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            SCOPED_TRACE(spalte);
+            EXPECT_GT(kopf->sectionSize(spalte), 0);
+            EXPECT_GE(kopf->sectionViewportPosition(spalte), 0);
+            EXPECT_LE(kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte), liste->viewport()->width());
+            EXPECT_TRUE(liste->viewport()->rect().contains(liste->visualRect(liste->model()->index(0, spalte))));
+        }
+        EXPECT_EQ(kopf->sectionSize(0), 100);
+        EXPECT_EQ(kopf->sectionSize(2), 30);
+        // Every toolbar button is in view or behind the extension button, which then is in view.
+        auto* erweiterung = leiste->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(erweiterung, nullptr);
+        std::vector<QAction*> verdeckt;
+        for (QAction* item : leiste->Items()) {
+            QWidget* knopf = leiste->widgetForAction(item);
+            if (!item->isSeparator() && knopf && !knopf->isVisible()) verdeckt.push_back(item);
+        }
+        EXPECT_TRUE(imFenster(leiste));
+        if (breite == 1000) {
+            EXPECT_TRUE(verdeckt.empty());
+            continue;
+        }
+        ASSERT_FALSE(verdeckt.empty());
+        ASSERT_TRUE(erweiterung->isVisible());
+        EXPECT_TRUE(imFenster(erweiterung));
+        erweiterung->click();
+        ASSERT_TRUE(WarteBis([&] {
+            return std::all_of(verdeckt.begin(), verdeckt.end(),
+                               [&](QAction* item) { return leiste->widgetForAction(item)->isVisible(); });
+        }));
+        for (QAction* item : verdeckt) EXPECT_TRUE(imFenster(leiste->widgetForAction(item))) << item->objectName().toStdString();
+        erweiterung->click();
+    }
 }
 
 TEST_F(FensterTest, GrößenänderungZentriertDieZeichnung) {

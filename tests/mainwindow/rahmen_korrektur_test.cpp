@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,7 +49,7 @@ protected:
     // area is `verfügbar`; the frame is `rahmen` as the test sets it.
     void öffne(const QRect& geometrie, const QRect& verfügbar) {
         fenster = std::make_unique<QWidget>();
-        fenster->setMinimumSize(1000, geometrie.height());
+        fenster->setMinimumSize(std::min(1000, geometrie.width()), geometrie.height());
         fenster->setGeometry(geometrie);
         RahmenKorrektur::Quellen quellen;
         quellen.leisten = [] { return 82; };
@@ -137,6 +138,37 @@ TEST_F(HauptfensterRahmen, TrautNurEinemRahmenDerStehenbleibt) {
     EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
 }
 
+// A screen narrower than the window: placed by its frame's corner before the frame was known, the
+// window reaches beyond the right edge with it; once the frame stands it becomes as wide as fits,
+// its minimum width no more than that.
+TEST_F(HauptfensterRahmen, EinZuBreitesFensterWirdSchmaler) {
+    struct Fall {
+        const char* name;
+        QRect verfügbar;
+        QRect erwartet;
+        QSize mindestens;
+    };
+    // Away from the test screen's edge, where the offscreen platform would move the window by its
+    // own frame.
+    const Fall fälle[] = {
+        {"1024 x 768", QRect(200, 100, 1024, 768), QRect(201, 120, 1022, 743), QSize(1000, 743)},
+        {"800 x 600", QRect(200, 100, 800, 600), QRect(201, 120, 798, 575), QSize(798, 575)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        jetzt = 0;
+        rahmen = kTitelleiste;
+        const QRect platziert(f.verfügbar.topLeft() + QPoint(1, 20), f.verfügbar.size());
+        öffne(platziert, f.verfügbar);
+        späterUmUndBlick();
+        jetzt += RahmenKorrektur::kRuhe;
+        ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == f.erwartet; }));
+        EXPECT_EQ(fenster->minimumSize(), f.mindestens);
+        ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+        EXPECT_EQ(verlauf->geometrien, (std::vector<QRect>{platziert, f.erwartet}));
+    }
+}
+
 // A frame that never comes, or never one that can be a frame: the window stays as it is and the
 // correction ends after its time.
 TEST_F(HauptfensterRahmen, OhneRahmenEndetDieKorrekturUndDasFensterBleibt) {
@@ -194,6 +226,25 @@ TEST_F(HauptfensterRahmen, EineNeueGrößeBleibt) {
 TEST_F(HauptfensterRahmen, WasDerFenstermanagerNichtGewährtGiltNicht) {
     ASSERT_NO_FATAL_FAILURE(korrigiertOhneAntwort());
     späterUmUndBlick(RahmenKorrektur::kAntwortFrist - 1);
+    EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
+    jetzt += 1;
+    ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));
+    EXPECT_EQ(fenster->geometry(), kLaptopOhneRahmen);
+}
+
+// A frame that stands only just before the correction's time is up: the wait for the window
+// manager's answer ends with that time too, and the window takes the geometry it has.
+TEST_F(HauptfensterRahmen, DieAntwortWirdNichtÜberDieFristHinausErwartet) {
+    gemeldet = kLaptopOhneRahmen;
+    öffne(kLaptopOhneRahmen, kLaptop);
+    späterUmUndBlick(RahmenKorrektur::kFrist - RahmenKorrektur::kRuhe - 100);
+    rahmen = kTitelleiste;
+    späterUmUndBlick();
+    jetzt += RahmenKorrektur::kRuhe;
+    ASSERT_TRUE(WarteBis([&] { return fenster->geometry() == kLaptopMitRahmen; }));
+    ASSERT_LT(RahmenKorrektur::kFrist - jetzt, RahmenKorrektur::kAntwortFrist);
+    späterUmUndBlick(RahmenKorrektur::kFrist - jetzt - 1);
+    EXPECT_FALSE(korrektur.isNull());
     EXPECT_EQ(fenster->geometry(), kLaptopMitRahmen);
     jetzt += 1;
     ASSERT_TRUE(WarteBis([&] { return korrektur.isNull(); }));

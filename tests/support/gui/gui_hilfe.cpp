@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QStyle>
@@ -14,17 +16,36 @@
 
 #include <algorithm>
 
-QApplication& GuiApp() {
+QApplication& GuiApp(QSize bildschirm) {
     static int argc = 1;
     static char name[] = "stavora-test";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own globals go before function statics at exit, and a
     // QApplication torn down after them crashes.
     // The real application object, as start-up makes it: the structure file type first.
-    static QApplication* app = [] {
+    static QApplication* app = [bildschirm] {
+        const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+        QString pfad;
+        if (plattform.isEmpty() || plattform == "offscreen") {
+            // One file per process, as test programs of other builds may run at the same time.
+            pfad = QDir::temp().filePath(
+                QStringLiteral("stavora-bildschirm-%1.json").arg(QCoreApplication::applicationPid()));
+            QFile datei(pfad);
+            if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                datei.write(QStringLiteral(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                                .arg(bildschirm.width())
+                                .arg(bildschirm.height())
+                                .toUtf8());
+                datei.close();
+                qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pfad));
+            } else {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            }
+        }
         FileTypeGroup1::_Initialize();
-        return new App(argc, argv);
+        auto* neu = new App(argc, argv);
+        if (!pfad.isEmpty()) QFile::remove(pfad);  // the platform has read it
+        return neu;
     }();
     return *app;
 }

@@ -2,6 +2,7 @@
 
 #include "support/warte.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -9,8 +10,13 @@
 class QApplication;
 class QMessageBox;
 
-// One QApplication for all tests of this program (offscreen under CTest).
-QApplication& GuiApp();
+// The screen of the widget tests: a desktop on which the main window opens at its designed size
+// (the offscreen platform's own screen of 800 x 800 is narrower than the window).
+inline constexpr QSize kTestBildschirm(1920, 1080);
+
+// One QApplication for all tests of this program (offscreen under CTest). On the offscreen
+// platform it has one screen of the given size; the first call decides.
+QApplication& GuiApp(QSize bildschirm = kTestBildschirm);
 
 // Processes events for the given time.
 void Warte(int millisekunden);
