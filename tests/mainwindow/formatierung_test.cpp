@@ -551,7 +551,9 @@ TEST_F(FormatierungTest, DieAnsichtBleibtBeiDenErstenZeilenUndBeimGanzen) {
             EXPECT_EQ(ansicht(), vorher);
             EXPECT_EQ(normal->textCursor().selectionStart(), anfang);
             EXPECT_EQ(normal->textCursor().selectionEnd(), f.allesGewählt ? textende : schluss);
-            if (!f.allesGewählt) EXPECT_EQ(normal->textCursor().position(), anfang);
+            if (!f.allesGewählt) {
+                EXPECT_EQ(normal->textCursor().position(), anfang);
+            }
         };
         ASSERT_TRUE(WarteBis(ruhig));
         erwarteGleicheAnsicht(ende);
