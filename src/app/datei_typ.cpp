@@ -1,5 +1,7 @@
 #include "app/datei_typ.h"
 
+#include "fileio/strukturdatei_name.h"
+
 #include <QStringList>
 
 QString FileType::Text() {
@@ -34,7 +36,7 @@ const std::vector<std::shared_ptr<FileType>>& pAllFileTypes() {
 void _Initialize() {
     stavoraTyp = std::make_shared<FileType>();
     stavoraTyp->Name = QStringLiteral("Stavor-Fachwerkdatei");
-    stavoraTyp->Extensions = QStringLiteral(".stvr");
+    stavoraTyp->Extensions = kStrukturdateiEndung;
     stavoraTyp->MacType = StrukturdateiUTI;
     stavoraTyp->MacCreator = QString();
     stavoraTyp->MIMEType = QStringLiteral("application/x-stavor");

@@ -1,5 +1,6 @@
 #include "forceplan/gui/kraefteplan.h"
 
+#include "dialogs/dialog_bausteine.h"
 #include "drawing/zeichen_farben.h"
 #include "drawing/zeichenflaeche.h"
 #include "forceplan/gui/kraefteplan_leinwand.h"
@@ -36,14 +37,6 @@
 namespace {
 
 const QString kKeineLösung = QStringLiteral("Es konnte keine gültige Lösung gefunden werden.");
-
-// On the window's background, which the desktop colours: the desktop's text colour too.
-QLabel* NeuesLabel(const QString& text, QWidget* eltern) {
-    auto* l = new QLabel(eltern);
-    l->setText(text);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    return l;
-}
 
 // A rectangle given in window coordinates, for a child of the option group at (13, 30).
 QRect InGruppe(int links, int oben, int breite, int höhe) { return QRect(links - 13, oben - 30, breite, höhe); }
@@ -137,8 +130,7 @@ void KräftePlan::baueSteuerelemente() {
     popup1_->setObjectName(QStringLiteral("PopupMenu1"));
     fläche->setzeAn(popup1_, QRect(346, 8, 162, 20), linksOben);
 
-    label2_ = NeuesLabel(QStringLiteral("Knoten wählen:"), nullptr);
-    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_ = NeuesLabel(nullptr, QStringLiteral("Label2"), QStringLiteral("Knoten wählen:"));
     fläche->setzeAn(label2_, QRect(236, 8, 103, 20), linksOben);
 
     popup2_ = new QComboBox;
@@ -148,16 +140,14 @@ void KräftePlan::baueSteuerelemente() {
     popup2_->setCurrentIndex(2);
     fläche->setzeAn(popup2_, QRect(108, 8, 110, 20), linksOben);
 
-    label3_ = NeuesLabel(QStringLiteral("Simulationen:"), nullptr);
-    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_ = NeuesLabel(nullptr, QStringLiteral("Label3"), QStringLiteral("Simulationen:"));
     fläche->setzeAn(label3_, QRect(13, 8, 91, 20), linksOben);
 
     groupBox1_ = new QGroupBox(QStringLiteral("Optionen"));
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     fläche->setzeAn(groupBox1_, QRect(13, 30, 875, 87), linksOben);
 
-    label1_ = NeuesLabel(QStringLiteral("mm"), groupBox1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = NeuesLabel(groupBox1_, QStringLiteral("Label1"), QStringLiteral("mm"));
     label1_->setGeometry(InGruppe(445, 79, 100, 20));
 
     textField1_ = new QLineEdit(groupBox1_);
@@ -193,8 +183,7 @@ void KräftePlan::baueSteuerelemente() {
     comboBox1_->setCurrentIndex(2);
     comboBox1_->setGeometry(InGruppe(788, 53, 80, 20));
 
-    label4_ = NeuesLabel(QStringLiteral("Schriftgrösse"), groupBox1_);
-    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_ = NeuesLabel(groupBox1_, QStringLiteral("Label4"), QStringLiteral("Schriftgrösse"));
     label4_->setGeometry(InGruppe(697, 53, 79, 20));
 
     checkBox4_ = new QCheckBox(QStringLiteral("Vermeide kreuzenden Pfeile"), groupBox1_);
